@@ -1,0 +1,119 @@
+// A long random game, checked after every event against what the rules
+// promise, with every allocation counted.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+#include "rules/game.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace novaferry {
+namespace {
+
+// A platform that does nothing but hand out random numbers from a fixed seed.
+class QuietPlatform : public Platform {
+ public:
+  void moveSprite(SpriteArray, int, int, int) override {}
+  void setSpriteVisible(SpriteArray, int, bool) override {}
+  void setSpritePicture(SpriteArray, int, int) override {}
+  void setTimerInterval(TimerId t, int interval) override {
+    (t == TimerId::Timer1 ? timer1 : timer2) = interval;
+  }
+  void setPen(int, int) override {}
+  void print(std::string_view) override {}
+  void setTitleVisible(bool) override {}
+  void drawTitleScreen() override {}
+  void messageBox(std::string_view, std::string_view) override { ++gameOvers; }
+  void randomize() override {}
+  float rnd() override { return static_cast<float>(engine() >> 8) * (1.0f / 16777216.0f); }
+
+  std::mt19937 engine{12345};
+  int timer1 = 0;
+  int timer2 = 0;
+  long gameOvers = 0;
+};
+
+bool onFloorLine(int y) {
+  return y == 75 || y == 145 || y == 215 || y == 285;
+}
+
+TEST(Invariants, HoldOverAMillionTicksOfRandomPlay) {
+  QuietPlatform platform;
+  Game game(platform);
+  game.Form_Load();
+  const GameState& s = game.state();
+  std::mt19937 keys(777);
+  long ticks = 0, deliveries = 0, lastScore = 0;
+
+  const long before = allocations.load();
+  while (ticks < 1'000'000) {
+    if (keys() % 6 == 0) {
+      static constexpr std::uint16_t kCodes[] = {37, 38, 39, 40, 32, 16};
+      std::uint16_t code = kCodes[keys() % 6];
+      game.Form_KeyDown(code, static_cast<std::uint16_t>(keys() % 8));
+    }
+    if (platform.timer1 > 0) {
+      game.Timer1_Timer();
+      ++ticks;
+      if (s.started == 1) {
+        ASSERT_GE(s.jikiX, 60);
+        ASSERT_LE(s.jikiX, 404);
+        ASSERT_GE(s.jikiY, 75);
+        ASSERT_LE(s.jikiY, 285);
+      }
+    } else if (platform.timer2 > 0) {
+      game.Timer2_Timer();
+    } else {
+      std::uint16_t code = 32;
+      game.Form_KeyDown(code, 0);
+    }
+    ASSERT_FALSE(platform.timer1 > 0 && platform.timer2 > 0);
+    ASSERT_TRUE(s.carry == 0 || s.carry == 2);
+    ASSERT_GE(s.rider, 0);
+    ASSERT_LE(s.rider, 3);
+    for (int j = 0; j < 2; ++j) {
+      if (s.tekiMode[j] == 0) {
+        ASSERT_TRUE(onFloorLine(s.tekiY[j])) << s.tekiY[j];
+        ASSERT_NE(s.tekiDX[j], 0);
+        ASSERT_EQ(s.tekiDY[j], 0);
+      } else {
+        ASSERT_EQ(s.tekiMode[j], 1);
+        ASSERT_TRUE(s.tekiX[j] == 105 || s.tekiX[j] == 365) << s.tekiX[j];
+        ASSERT_EQ(s.tekiDX[j], 0);
+        ASSERT_GE(s.tekiY[j], 75);
+        ASSERT_LE(s.tekiY[j], 285);
+      }
+    }
+    if (s.score > lastScore) {
+      ++deliveries;
+    }
+    lastScore = s.score;
+  }
+  EXPECT_EQ(allocations.load(), before);
+  // The run must have reached the interesting parts of the game.
+  EXPECT_GT(platform.gameOvers, 100);
+  EXPECT_GT(deliveries, 0);
+}
+
+}  // namespace
+}  // namespace novaferry

@@ -1,0 +1,24 @@
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "tools/replay/replay.h"
+
+// novaferry-replay [SCRIPT|-]: plays a script through the game rules headless.
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc > 2) {
+    std::cerr << "usage: novaferry-replay [SCRIPT|-]\n";
+    return 2;
+  }
+  if (argc < 2 || std::strcmp(argv[1], "-") == 0) {
+    return novaferry::runReplay(std::cin, std::cout, std::cerr);
+  }
+  std::ifstream script(argv[1]);
+  if (!script) {
+    std::cerr << "novaferry-replay: cannot open " << argv[1] << ": " << std::strerror(errno)
+              << '\n';
+    return 2;
+  }
+  return novaferry::runReplay(script, std::cout, std::cerr);
+}
