@@ -2,30 +2,10 @@
 // promise, with every allocation counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 
 #include "rules/game.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/rules/allocation_counter.h"
 
 namespace novaferry {
 namespace {
@@ -65,7 +45,7 @@ TEST(Invariants, HoldOverAMillionTicksOfRandomPlay) {
   std::mt19937 keys(777);
   long ticks = 0, deliveries = 0, lastScore = 0;
 
-  const long before = allocations.load();
+  const long before = allocationCount();
   while (ticks < 1'000'000) {
     if (keys() % 6 == 0) {
       static constexpr std::uint16_t kCodes[] = {37, 38, 39, 40, 32, 16};
@@ -109,7 +89,7 @@ TEST(Invariants, HoldOverAMillionTicksOfRandomPlay) {
     }
     lastScore = s.score;
   }
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(allocationCount(), before);
   // The run must have reached the interesting parts of the game.
   EXPECT_GT(platform.gameOvers, 100);
   EXPECT_GT(deliveries, 0);
