@@ -5,9 +5,11 @@
 namespace novaferry {
 
 void RandomSource::reseedFromClock() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  engine_.seed(static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+  engine_.seed(seed);
 }
 
 }  // namespace novaferry
