@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screen/pictures.h"
+
+namespace novaferry {
+
+enum class PictureFormat { gif, ico };
+
+// Decodes picture bytes with SDL2_image into a 32-bit ARGB surface of exactly
+// width x height pixels. Throws std::runtime_error with a one-line message naming
+// the picture when the bytes do not decode or the size is wrong.
+Surface decodePicture(std::span<const unsigned char> bytes, PictureFormat format,
+                      std::string_view name, int width, int height);
+
+}  // namespace novaferry
