@@ -1,0 +1,190 @@
+#include "screen/form1.h"
+
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "screen/form1_design.h"
+#include "screen/message_box.h"
+#include "screen/title_screen.h"
+#include "screen/window_frame.h"
+
+namespace novaferry {
+namespace {
+
+WindowHandle createWindow() {
+  WindowHandle window(SDL_CreateWindow(form1Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       clientWidth, clientHeight, SDL_WINDOW_HIDDEN));
+  if (!window) {
+    throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  SDL_SetWindowIcon(window.get(), loadIcon().get());
+  removeResizingAndBoxes(window.get());
+  return window;
+}
+
+// The software renderer draws the small window 1:1 on any desktop, with or
+// without a graphics driver.
+RendererHandle createRenderer(SDL_Window* window) {
+  RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  return renderer;
+}
+
+std::size_t slotOf(Picture picture) {
+  return static_cast<std::size_t>(picture);
+}
+
+PictureTexture textureOf(SDL_Renderer* renderer, Picture picture) {
+  const Surface surface = loadPicture(picture);
+  TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (!texture) {
+    throw std::runtime_error(std::string("cannot make a texture of a picture: ") + SDL_GetError());
+  }
+  return PictureTexture{std::move(texture), surface->w, surface->h};
+}
+
+const ControlDesign& titleDesign() {
+  for (const ControlDesign& control : form1Controls) {
+    if (control.kind == ControlKind::titleBox) {
+      return control;
+    }
+  }
+  throw std::logic_error("the window has no title box");
+}
+
+}  // namespace
+
+Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
+    : fonts_(fonts),
+      showMessageBox_(std::move(showMessageBox)),
+      window_(createWindow()),
+      renderer_(createRenderer(window_.get())),
+      layer_(loadPicture(Picture::background).get()),
+      title_(titleDesign().created, titleBoxForeColour, fonts),
+      compositor_(renderer_.get()) {
+  for (const ControlDesign& control : form1Controls) {
+    if (control.kind != ControlKind::sprite) {
+      continue;
+    }
+    SpriteSlot& slot = sprites_.at(control.array, control.index);
+    slot.area = control.created;
+    if (control.picture) {
+      PictureTexture& picture = pictures_[slotOf(*control.picture)];
+      picture = textureOf(renderer_.get(), *control.picture);
+      slot.picture = &picture;
+      slot.area.w = picture.width;
+      slot.area.h = picture.height;
+    }
+  }
+  for (auto control = form1Controls.rbegin(); control != form1Controls.rend(); ++control) {
+    if (control->kind == ControlKind::sprite) {
+      backToFront_.push_back(&sprites_.at(control->array, control->index));
+    }
+  }
+}
+
+void Form1::moveSprite(SpriteArray array, int index, int x, int y) {
+  SpriteSlot& sprite = sprites_.at(array, index);
+  if (sprite.area.x != x || sprite.area.y != y) {
+    sprite.area.x = x;
+    sprite.area.y = y;
+    changed_ = true;
+  }
+}
+
+void Form1::setSpriteVisible(SpriteArray array, int index, bool visible) {
+  SpriteSlot& sprite = sprites_.at(array, index);
+  if (sprite.visible != visible) {
+    sprite.visible = visible;
+    changed_ = true;
+  }
+}
+
+void Form1::setSpritePicture(SpriteArray array, int index, int source) {
+  SpriteSlot& sprite = sprites_.at(array, index);
+  const PictureTexture* picture = sprites_.at(array, source).picture;
+  if (sprite.picture == picture) {
+    return;
+  }
+  sprite.picture = picture;
+  if (picture != nullptr) {
+    sprite.area.w = picture->width;
+    sprite.area.h = picture->height;
+  }
+  changed_ = true;
+}
+
+void Form1::setTimerInterval(TimerId id, int interval) {
+  timer(id).setInterval(interval, std::chrono::steady_clock::now());
+}
+
+void Form1::setPen(int x, int y) {
+  layer_.setPen(x, y);
+}
+
+void Form1::print(std::string_view text) {
+  const unsigned before = layer_.revision();
+  layer_.print(fonts_.windowFont(), text);
+  changed_ = changed_ || layer_.revision() != before;
+}
+
+void Form1::setTitleVisible(bool visible) {
+  if (title_.visible() == visible) {
+    return;
+  }
+  // What the hidden box uncovers is painted afresh from the background
+  // picture, so no score of an earlier game shows through the new one.
+  if (!visible) {
+    layer_.repaint(title_.area());
+  }
+  title_.setVisible(visible);
+  changed_ = true;
+}
+
+void Form1::drawTitleScreen() {
+  novaferry::drawTitleScreen(title_);
+  changed_ = true;
+}
+
+void Form1::messageBox(std::string_view prompt, std::string_view title) {
+  // The player sees the moment of the hit behind the box.
+  present();
+  showMessageBox_(window_.get(), prompt, title);
+  discardKeysTypedMeanwhile();
+}
+
+void Form1::randomize() {
+  random_.reseedFromClock();
+}
+
+float Form1::rnd() {
+  return random_.next();
+}
+
+void Form1::show() {
+  SDL_ShowWindow(window_.get());
+  changed_ = true;
+  present();
+}
+
+void Form1::draw() {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  compositor_.draw(layer_, backToFront_, title_);
+}
+
+void Form1::present() {
+  if (!changed_) {
+    return;
+  }
+  draw();
+  SDL_RenderPresent(renderer_.get());
+  changed_ = false;
+}
+
+}  // namespace novaferry

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "rules/platform.h"
+#include "rules/random_source.h"
+#include "screen/compositor.h"
+#include "screen/font_book.h"
+#include "screen/sdl_handles.h"
+#include "screen/sprite_slots.h"
+#include "screen/tick_clock.h"
+#include "screen/title_box.h"
+#include "screen/window_layer.h"
+
+namespace novaferry {
+
+// Shows the modal game-over box over the window and returns once it is dismissed.
+using MessageBoxFunction =
+    std::function<void(SDL_Window* parent, std::string_view prompt, std::string_view title)>;
+
+// The window Form1 with its controls, as the rules see it through the platform.
+class Form1 final : public Platform {
+ public:
+  // Creates the window, hidden, centred and 500 x 350 client pixels, and its
+  // controls as designed: both timers stopped, every sprite out of sight, the
+  // title box shown. Throws std::runtime_error when the window or a picture
+  // cannot be made.
+  Form1(FontBook& fonts, MessageBoxFunction showMessageBox);
+
+  void moveSprite(SpriteArray array, int index, int x, int y) override;
+  void setSpriteVisible(SpriteArray array, int index, bool visible) override;
+  void setSpritePicture(SpriteArray array, int index, int source) override;
+  void setTimerInterval(TimerId timer, int interval) override;
+  void setPen(int x, int y) override;
+  void print(std::string_view text) override;
+  void setTitleVisible(bool visible) override;
+  void drawTitleScreen() override;
+  void messageBox(std::string_view prompt, std::string_view title) override;
+  void randomize() override;
+  float rnd() override;
+
+  void show();
+  // Draws the frame into the renderer without presenting it.
+  void draw();
+  // Presents a new frame, only when something on the window has changed.
+  void present();
+  // The window needs painting again, as after it was uncovered.
+  void invalidate() { changed_ = true; }
+
+  TickTimer& timer(TimerId id) { return timers_[id == TimerId::Timer1 ? 0 : 1]; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+ private:
+  FontBook& fonts_;
+  MessageBoxFunction showMessageBox_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::array<PictureTexture, 9> pictures_{};  // by Picture; the background is not among them
+  WindowLayer layer_;
+  SpriteSlots sprites_;
+  std::vector<const SpriteSlot*> backToFront_;
+  TitleBox title_;
+  std::array<TickTimer, 2> timers_{};
+  Compositor compositor_;
+  RandomSource random_;
+  bool changed_ = true;
+};
+
+}  // namespace novaferry

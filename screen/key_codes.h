@@ -1,0 +1,17 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace novaferry {
+
+// The desktop key code of a key: 37 to 40 for the arrows, 65 to 90 for the
+// letters, 48 to 57 for the digits, 16 to 18 for Shift, Ctrl and Alt, and so on.
+// A key without such a code gets 0: it still starts a game from the title screen.
+std::uint16_t desktopKeyCode(SDL_Keycode key);
+
+// The desktop modifier state: 1 Shift, 2 Ctrl, 4 Alt.
+std::uint16_t desktopShiftState(Uint16 modifiers);
+
+}  // namespace novaferry

@@ -1,0 +1,59 @@
+#include "screen/quit_signals.h"
+
+#include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+
+#include <cstdlib>
+
+namespace novaferry {
+namespace {
+
+// The desktop's message box runs in a child process; it must not outlive the game.
+void endWithParent() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+  sigemptyset(&signals_);
+  sigaddset(&signals_, SIGINT);
+  sigaddset(&signals_, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+  pthread_atfork(nullptr, nullptr, endWithParent);
+  watcher_ = std::thread([this] { watch(); });
+}
+
+QuitSignals::~QuitSignals() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  pthread_kill(watcher_.native_handle(), SIGTERM);
+  watcher_.join();
+}
+
+void QuitSignals::listen(bool listening) {
+  const std::lock_guard lock(mutex_);
+  listening_ = listening;
+}
+
+void QuitSignals::watch() {
+  for (;;) {
+    int signal = 0;
+    sigwait(&signals_, &signal);
+    const std::lock_guard lock(mutex_);
+    if (stopping_) {
+      return;
+    }
+    if (!listening_) {
+      std::_Exit(0);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+}
+
+}  // namespace novaferry

@@ -1,0 +1,37 @@
+#include "screen/sdl_session.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace novaferry {
+
+SdlSession::SdlSession() {
+  // The program turns SIGINT and SIGTERM into a quit itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The software renderer's frames go straight to the window; passing them
+  // through a graphics driver would load it for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no display to open the window on (") + SDL_GetError() +
+                             "); start the game in a desktop session, or set DISPLAY to a "
+                             "running X server");
+  }
+  if (TTF_Init() != 0) {
+    const std::string error = TTF_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot start the font renderer (" + error +
+                             "); install it with: apt-get install libsdl2-ttf-2.0-0");
+  }
+  // Keys are read as keys; no input method is needed.
+  SDL_StopTextInput();
+}
+
+SdlSession::~SdlSession() {
+  TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace novaferry

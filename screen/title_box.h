@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "screen/colour.h"
+#include "screen/font_book.h"
+#include "screen/pictures.h"
+
+namespace novaferry {
+
+// The picture box `title`: a child area over everything on the window, with
+// its own canvas that keeps what is drawn on it while the box is hidden, its
+// own pen, font and colours. It has no border: the canvas fills the box.
+class TitleBox {
+ public:
+  TitleBox(const SDL_Rect& created, Colour foreColour, FontBook& fonts);
+
+  void setHeight(int height);
+  void setWidth(int width);
+  void move(int left, int top);
+  // Clears the canvas to the new colour.
+  void setBackColour(Colour colour);
+  void setForeColour(Colour colour) { foreColour_ = colour; }
+  void setFontSize(int points) { points_ = points; }
+  void setBold(bool bold) { bold_ = bold; }
+  void setItalic(bool italic) { italic_ = italic; }
+  void setPen(int x, int y) { pen_ = SDL_Point{x, y}; }
+  // Only the glyphs are drawn; the canvas shows between them.
+  void print(std::string_view text);
+  void setVisible(bool visible) { visible_ = visible; }
+
+  bool visible() const { return visible_; }
+  // Position and size on the window.
+  const SDL_Rect& area() const { return area_; }
+  const SDL_Surface& canvas() const { return *canvas_; }
+  // Grows with every change of the canvas.
+  unsigned revision() const { return revision_; }
+
+ private:
+  void resize(int width, int height);
+
+  FontBook& fonts_;
+  SDL_Rect area_;
+  Surface canvas_;
+  Colour backColour_;
+  Colour foreColour_;
+  int points_;
+  bool bold_ = false;
+  bool italic_ = false;
+  SDL_Point pen_{0, 0};
+  bool visible_ = true;
+  unsigned revision_ = 0;
+};
+
+}  // namespace novaferry
