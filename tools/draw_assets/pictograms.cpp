@@ -1,5 +1,7 @@
 #include "pictograms.h"
 
+#include <utility>
+
 #include "palette.h"
 
 namespace novaferry::draw {
@@ -28,12 +30,17 @@ void television(Canvas& c, int top) {
 }
 
 void steamingPot(Canvas& c) {
-  // A zigzag wisp of steam rising from (29, 164) to (22, 160).
-  c.set(29, 164, ink);
-  c.row(163, 27, 28, ink);
-  c.set(26, 162, ink);
-  c.row(161, 24, 25, ink);
-  c.row(160, 22, 23, ink);
+  // A zigzag wisp of steam rising from (29, 164) to (22, 160), with one dip on the way.
+  for (auto [x, y] : {std::pair{29, 164},
+                      {28, 163},
+                      {27, 162},
+                      {26, 163},
+                      {25, 162},
+                      {24, 161},
+                      {23, 160},
+                      {22, 160}}) {
+    c.set(x, y, ink);
+  }
   // A T-shaped knob on the lid.
   c.row(166, 25, 29, ink);
   c.column(27, 167, 168, ink);
