@@ -1,0 +1,99 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/e2e/game_fixture.h"
+
+namespace novaferry::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int leftShaft = 105;
+
+// Brings the taxi down the left shaft to the bottom floor, where it stands in
+// the shaft. Down works only within 16 pixels of the shaft, so it is pressed
+// again and again while the taxi flies past; Right sends it back should it
+// reach the wall first.
+void parkInLeftShaftOnFloor3(ProgramOnScreen& game) {
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
+  std::optional<TaxiSighting> taxi;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::optional<Frame> frame = game.capture();
+    ASSERT_TRUE(frame) << "the window went away";
+    taxi = findTaxi(*frame);
+    if (taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) {
+      return;
+    }
+    if (taxi && taxi->x == 60) {
+      game.typeKey(XK_Right);
+    }
+    if (!taxi || taxi->y == floorLine(0)) {
+      game.typeKey(XK_Down);
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  FAIL() << "the taxi did not come down the left shaft; last seen at x " << (taxi ? taxi->x : -1)
+         << " y " << (taxi ? taxi->y : -1);
+}
+
+Frame captureWindow(XClient& x, Window window) {
+  const std::optional<Frame> frame = x.capture(window);
+  if (!frame) {
+    throw std::runtime_error("the box went away before it could be read");
+  }
+  return *frame;
+}
+
+// The box a plain program shows for the same title and prompt.
+Frame referenceBox(ProgramOnScreen& game, const std::string& prompt) {
+  ChildProcess box({REFERENCE_BOX_BINARY, "GAME OVER", prompt},
+                   {{"DISPLAY", game.display()}, {"SDL_VIDEODRIVER", "x11"}});
+  const std::optional<Window> window = game.x().waitForWindow("GAME OVER", startTimeout);
+  if (!window) {
+    throw std::runtime_error("the reference box did not come up");
+  }
+  // Its first frame may not be painted yet: wait for two alike.
+  Frame frame = captureWindow(game.x(), *window);
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(milliseconds(50));
+    const Frame again = captureWindow(game.x(), *window);
+    if (again == frame) {
+      break;
+    }
+    frame = again;
+  }
+  return frame;
+}
+
+// On the bottom floor the cabs can only stay there: every shaft they enter
+// leads them level with the taxi, so the first cab to come by hits it.
+TEST_F(GameOnScreen, AHitShowsTheScoreInTheGameOverBoxAndThenTheSameTitleScreen) {
+  game().typeKey(XK_space);
+  parkInLeftShaftOnFloor3(game());
+  if (HasFatalFailure()) {
+    return;
+  }
+  const std::optional<Window> box = game().x().waitForWindow("GAME OVER", milliseconds(60000));
+  ASSERT_TRUE(box) << "no cab hit the taxi within a minute";
+  std::this_thread::sleep_for(milliseconds(500));
+  const Frame shown = captureWindow(game().x(), *box);
+
+  game().x().typeKey(*box, XK_Return);
+  const std::optional<Frame> title = game().waitForFrame(
+      [&](const Frame& frame) { return frame == titleAtStart_; }, milliseconds(10000));
+  const std::optional<Frame> last = game().capture();
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(title) << differingPixels(*last, titleAtStart_)
+                     << " pixels differ from the title screen at start";
+  EXPECT_FALSE(game().x().findWindow("GAME OVER"));
+
+  const Frame reference = referenceBox(game(), "SCORE 0");
+  EXPECT_EQ(shown.width, reference.width);
+  EXPECT_EQ(shown.height, reference.height);
+  EXPECT_EQ(differingPixels(shown, reference), 0) << "the box does not read \"SCORE 0\"";
+}
+
+}  // namespace
+}  // namespace novaferry::e2e

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/game_fixture.h"
+
+namespace novaferry::e2e {
+namespace {
+
+TEST_F(GameOnScreen, WindowHasItsCaptionAFixedClientAreaOf500By350AndIsCentred) {
+  EXPECT_EQ(game().x().name(game().window()), gameCaption);
+  const std::optional<WindowGeometry> where = game().x().geometry(game().window());
+  ASSERT_TRUE(where);
+  EXPECT_EQ(where->width, clientWidth);
+  EXPECT_EQ(where->height, clientHeight);
+  // With no window manager the window stands where the game asked: the
+  // middle of the 1024 x 768 screen.
+  EXPECT_EQ(where->x, (1024 - clientWidth) / 2);
+  EXPECT_EQ(where->y, (768 - clientHeight) / 2);
+
+  const std::optional<XSizeHints> hints = game().x().normalHints(game().window());
+  ASSERT_TRUE(hints);
+  ASSERT_TRUE(hints->flags & PMinSize);
+  ASSERT_TRUE(hints->flags & PMaxSize);
+  EXPECT_EQ(hints->min_width, clientWidth);
+  EXPECT_EQ(hints->max_width, clientWidth);
+  EXPECT_EQ(hints->min_height, clientHeight);
+  EXPECT_EQ(hints->max_height, clientHeight);
+}
+
+}  // namespace
+}  // namespace novaferry::e2e
