@@ -24,19 +24,15 @@ inline constexpr int corridorX1 = 435;
 constexpr int corridorTop(int f) {
   return 70 + 70 * f;
 }
+// The corridor's bottom row is also the row of the ledges across the towers.
 constexpr int corridorBottom(int f) {
   return 109 + 70 * f;
-}  // also the ledges' row
+}
 
 inline constexpr int shaftTop = 57;
 inline constexpr int leftShaftX0 = 101;   // grey x 101..139, edge lines at x 100 and x 140
 inline constexpr int rightShaftX0 = 361;  // grey x 361..399, edge lines at x 360 and x 400
 inline constexpr int shaftWidth = 39;
-
-// Lowest row of a passenger's feet on floor f; the row below it stays white above the ledge.
-constexpr int standingRow(int f) {
-  return 107 + 70 * f;
-}
 
 // True where the background shows the night sky: no tower, end wall, corridor, shaft
 // (with its edge lines) or ground.

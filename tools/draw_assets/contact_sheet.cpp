@@ -46,7 +46,9 @@ Canvas iconView(const Canvas& taxi) {
   return view;
 }
 
-int cellWidth(const Canvas& c) { return std::max(c.width() * zoom, minimumCellWidth); }
+int cellWidth(const Canvas& c) {
+  return std::max(c.width() * zoom, minimumCellWidth);
+}
 
 std::string labelFontFile() {
   FcConfig* config = FcInitLoadConfigAndFonts();

@@ -37,10 +37,11 @@ std::vector<Region> regions() {
   const int x0 = corridorX0;
   const int x1 = corridorX1;
   return {
-      {135, {{0, 0, width - 1, shaftTop - 1}}},
-      {44,
+      {135, {{0, 0, width - 1, shaftTop - 1}}},  // the top rows, full width
+      {44,                                       // the side margins from the shafts' top down
        {{0, shaftTop, leftTowerX0 - 1, groundTop - 1},
         {rightTowerX1 + 1, shaftTop, width - 1, groundTop - 1}}},
+      // Between the towers: above the top corridor, in the three gaps, below the lowest.
       {12, {{x0, shaftTop, x1, corridorTop(0) - 1}}},
       {30, {{x0, corridorBottom(0) + 1, x1, corridorTop(1) - 1}}},
       {33, {{x0, corridorBottom(1) + 1, x1, corridorTop(2) - 1}}},
@@ -54,7 +55,7 @@ bool inside(const Box& b, int x, int y) {
 }
 
 // Sky all around, and no star yet: the new star stands alone.
-bool free(const Canvas& c, int x, int y) {
+bool roomForStar(const Canvas& c, int x, int y) {
   if (inside(scoreCorner, x, y)) {
     return false;
   }
@@ -97,7 +98,7 @@ void scatterStars(Canvas& background) {
         throw std::runtime_error("no room for another star");
       }
       const auto [x, y] = pick(region, random);
-      if (free(background, x, y)) {
+      if (roomForStar(background, x, y)) {
         background.set(x, y, colour::white);
         ++placed;
       }
