@@ -7,6 +7,25 @@
 #include <string>
 
 namespace novaferry {
+namespace {
+
+// The video drivers that show a window to a person, for SDL to try in its
+// order. Left to itself SDL would end with ones that show nothing; and Wayland
+// cannot be reached without a runtime directory.
+std::string displayDrivers() {
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev" ||
+        (driver == "wayland" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr)) {
+      continue;
+    }
+    drivers += drivers.empty() ? driver : "," + driver;
+  }
+  return drivers;
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
   // The program turns SIGINT and SIGTERM into a quit itself.
@@ -14,6 +33,8 @@ SdlSession::SdlSession() {
   // The software renderer's frames go straight to the window; passing them
   // through a graphics driver would load it for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A driver named in SDL_VIDEODRIVER is used as it is, offscreen ones included.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no display to open the window on (") + SDL_GetError() +
                              "); start the game in a desktop session, or set DISPLAY to a "
