@@ -105,6 +105,9 @@ int run() {
 }  // namespace
 
 int main() {
+  // Drawn as the game draws: the software renderer straight into the
+  // window, with no graphics library behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screen_baseline: no display: %s\n", SDL_GetError());
     return 1;

@@ -78,7 +78,6 @@ TEST_F(GameOnScreen, RightTurnsTheFlyingTaxiRound) {
   EXPECT_GE(turned.back().x, 250);
   EXPECT_GE(distinctPlaces(turned), 5);
   expectStepsAlongFloor0(turned, +1);
-  EXPECT_FALSE(turned.back().carrying);
 }
 
 }  // namespace

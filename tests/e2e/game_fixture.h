@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tests/e2e/playfield.h"
@@ -11,38 +14,25 @@
 namespace novaferry::e2e {
 
 // Enough face pixels of the title word to tell that the title screen is up.
-inline bool showsTitleScreen(const Frame& frame) {
-  return countColour(frame, colour::titleFace, 0, 0, frame.width - 1, frame.height - 1) > 500;
-}
+bool showsTitleScreen(const Frame& frame);
 
 // The game on its own X server, its title screen up.
 class GameOnScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game_ = std::make_unique<ProgramOnScreen>(NOVAFERRY_BINARY, gameCaption);
-    const std::optional<Frame> title = game_->waitForFrame(showsTitleScreen, startTimeout);
-    ASSERT_TRUE(title) << "the title screen did not come up";
-    titleAtStart_ = *title;
-  }
+  void SetUp() override;
 
   ProgramOnScreen& game() { return *game_; }
 
   // The taxi in every frame until `done` says enough or `timeout` passes.
   std::vector<TaxiSighting> watchTaxi(const std::function<bool(const TaxiSighting&)>& done,
-                                      std::chrono::milliseconds timeout) {
-    std::vector<TaxiSighting> seen;
-    game_->waitForFrame(
-        [&](const Frame& frame) {
-          const std::optional<TaxiSighting> taxi = findTaxi(frame);
-          if (!taxi) {
-            return false;
-          }
-          seen.push_back(*taxi);
-          return done(*taxi);
-        },
-        timeout);
-    return seen;
-  }
+                                      std::chrono::milliseconds timeout);
+
+  // Starts a game and plays it to its end: the taxi goes down the left shaft
+  // and stands at its foot, where the cabs of the bottom floor cannot pass
+  // it. Each shaft they enter there leads them level with the taxi, so they
+  // stay on that floor, and the first to come by hits it. Returns the
+  // game-over box.
+  std::optional<Window> playUntilGameOver(std::string& failure);
 
   std::unique_ptr<ProgramOnScreen> game_;
   Frame titleAtStart_;

@@ -10,34 +10,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int leftShaft = 105;
-
-// Brings the taxi down the left shaft to the bottom floor, where it stands in
-// the shaft. Down works only within 16 pixels of the shaft, so it is pressed
-// again and again while the taxi flies past; Right sends it back should it
-// reach the wall first.
-void parkInLeftShaftOnFloor3(ProgramOnScreen& game) {
-  const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
-  std::optional<TaxiSighting> taxi;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::optional<Frame> frame = game.capture();
-    ASSERT_TRUE(frame) << "the window went away";
-    taxi = findTaxi(*frame);
-    if (taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) {
-      return;
-    }
-    if (taxi && taxi->x == 60) {
-      game.typeKey(XK_Right);
-    }
-    if (!taxi || taxi->y == floorLine(0)) {
-      game.typeKey(XK_Down);
-    }
-    std::this_thread::sleep_for(milliseconds(5));
-  }
-  FAIL() << "the taxi did not come down the left shaft; last seen at x " << (taxi ? taxi->x : -1)
-         << " y " << (taxi ? taxi->y : -1);
-}
-
 Frame captureWindow(XClient& x, Window window) {
   const std::optional<Frame> frame = x.capture(window);
   if (!frame) {
@@ -67,16 +39,10 @@ Frame referenceBox(ProgramOnScreen& game, const std::string& prompt) {
   return frame;
 }
 
-// On the bottom floor the cabs can only stay there: every shaft they enter
-// leads them level with the taxi, so the first cab to come by hits it.
 TEST_F(GameOnScreen, AHitShowsTheScoreInTheGameOverBoxAndThenTheSameTitleScreen) {
-  game().typeKey(XK_space);
-  parkInLeftShaftOnFloor3(game());
-  if (HasFatalFailure()) {
-    return;
-  }
-  const std::optional<Window> box = game().x().waitForWindow("GAME OVER", milliseconds(60000));
-  ASSERT_TRUE(box) << "no cab hit the taxi within a minute";
+  std::string failure;
+  const std::optional<Window> box = playUntilGameOver(failure);
+  ASSERT_TRUE(box) << failure;
   std::this_thread::sleep_for(milliseconds(500));
   const Frame shown = captureWindow(game().x(), *box);
 

@@ -16,12 +16,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
-class Sigterm : public GameOnScreen, public ::testing::WithParamInterface<bool> {};
+enum class Phase { titleScreen, play, gameOverBox };
+
+class Sigterm : public GameOnScreen, public ::testing::WithParamInterface<Phase> {};
 
 TEST_P(Sigterm, EndsTheGamePromptlyWithStatus0) {
-  if (GetParam()) {
+  if (GetParam() == Phase::play) {
     game().typeKey(XK_space);
     ASSERT_FALSE(watchTaxi([](const TaxiSighting&) { return true; }, milliseconds(10000)).empty());
+  }
+  if (GetParam() == Phase::gameOverBox) {
+    std::string failure;
+    ASSERT_TRUE(playUntilGameOver(failure)) << failure;
   }
   game().process().signal(SIGTERM);
   const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(5000));
@@ -30,9 +36,18 @@ TEST_P(Sigterm, EndsTheGamePromptlyWithStatus0) {
   EXPECT_EQ(WEXITSTATUS(ended->status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTitleScreenAndInPlay, Sigterm, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& playing) {
-                           return playing.param ? "InPlay" : "OnTitleScreen";
+INSTANTIATE_TEST_SUITE_P(Phases, Sigterm,
+                         ::testing::Values(Phase::titleScreen, Phase::play, Phase::gameOverBox),
+                         [](const ::testing::TestParamInfo<Phase>& phase) {
+                           switch (phase.param) {
+                             case Phase::titleScreen:
+                               return "OnTheTitleScreen";
+                             case Phase::play:
+                               return "InPlay";
+                             case Phase::gameOverBox:
+                               return "WithTheGameOverBoxOpen";
+                           }
+                           return "";
                          });
 
 TEST(NoDisplay, TheGameSaysSoInOneLineAndExitsWithStatus1) {
@@ -47,7 +62,8 @@ TEST(NoDisplay, TheGameSaysSoInOneLineAndExitsWithStatus1) {
                       {{"DISPLAY", std::nullopt},
                        {"WAYLAND_DISPLAY", std::nullopt},
                        {"SDL_VIDEODRIVER", std::nullopt},
-                       {"XDG_RUNTIME_DIR", runtime}},
+                       {"XDG_RUNTIME_DIR", runtime},
+                       sanitizerOptions()},
                       errors);
     const std::optional<ChildExit> ended = game.waitFor(startTimeout);
     std::stringstream text;

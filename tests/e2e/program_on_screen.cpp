@@ -6,13 +6,18 @@
 
 namespace novaferry::e2e {
 
+EnvironmentChange sanitizerOptions() {
+  return {"LSAN_OPTIONS", std::string("suppressions=") + SYSTEM_LEAKS_FILE};
+}
+
 ProgramOnScreen::ProgramOnScreen(const std::string& program, const std::string& windowName)
     : x_(std::make_unique<XClient>(server_.display())),
       process_(std::make_unique<ChildProcess>(
           std::vector<std::string>{program},
           std::vector<EnvironmentChange>{{"DISPLAY", server_.display()},
                                          {"SDL_VIDEODRIVER", "x11"},
-                                         {"WAYLAND_DISPLAY", std::nullopt}})) {
+                                         {"WAYLAND_DISPLAY", std::nullopt},
+                                         sanitizerOptions()})) {
   const std::optional<Window> window = x_->waitForWindow(windowName, startTimeout);
   if (!window) {
     throw std::runtime_error("no window named \"" + windowName + "\" came up");

@@ -17,6 +17,10 @@ namespace novaferry::e2e {
 // times slower, yet ends a test that hangs.
 inline constexpr std::chrono::milliseconds startTimeout{60000};
 
+// For a program built with sanitizers: no leak reports from the desktop's
+// own libraries.
+EnvironmentChange sanitizerOptions();
+
 // A windowed program on its own private X server: the server starts, then
 // the program, and the object waits until the program's window is on screen.
 // Both end with the object, also when a test fails.

@@ -1,0 +1,73 @@
+#include "tests/e2e/game_fixture.h"
+
+#include <X11/keysym.h>
+
+#include <string>
+#include <thread>
+
+namespace novaferry::e2e {
+
+using std::chrono::milliseconds;
+
+bool showsTitleScreen(const Frame& frame) {
+  return countColour(frame, colour::titleFace, 0, 0, frame.width - 1, frame.height - 1) > 500;
+}
+
+void GameOnScreen::SetUp() {
+  game_ = std::make_unique<ProgramOnScreen>(NOVAFERRY_BINARY, gameCaption);
+  const std::optional<Frame> title = game_->waitForFrame(showsTitleScreen, startTimeout);
+  ASSERT_TRUE(title) << "the title screen did not come up";
+  titleAtStart_ = *title;
+}
+
+std::vector<TaxiSighting> GameOnScreen::watchTaxi(
+    const std::function<bool(const TaxiSighting&)>& done, milliseconds timeout) {
+  std::vector<TaxiSighting> seen;
+  game_->waitForFrame(
+      [&](const Frame& frame) {
+        const std::optional<TaxiSighting> taxi = findTaxi(frame);
+        if (!taxi) {
+          return false;
+        }
+        seen.push_back(*taxi);
+        return done(*taxi);
+      },
+      timeout);
+  return seen;
+}
+
+std::optional<Window> GameOnScreen::playUntilGameOver(std::string& failure) {
+  constexpr int leftShaft = 105;
+  game_->typeKey(XK_space);
+  // Down works only within 16 pixels of the shaft, so it is pressed again and
+  // again while the taxi flies past; Right sends the taxi back should it
+  // reach the wall first.
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
+  std::optional<TaxiSighting> taxi;
+  for (;;) {
+    const std::optional<Frame> frame = game_->capture();
+    taxi = frame ? findTaxi(*frame) : std::nullopt;
+    if (taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) {
+      break;
+    }
+    if (!frame || std::chrono::steady_clock::now() >= deadline) {
+      failure = "the taxi did not come down the left shaft; last seen at x " +
+                std::to_string(taxi ? taxi->x : -1) + " y " + std::to_string(taxi ? taxi->y : -1);
+      return std::nullopt;
+    }
+    if (taxi && taxi->x == 60) {
+      game_->typeKey(XK_Right);
+    }
+    if (!taxi || taxi->y == floorLine(0)) {
+      game_->typeKey(XK_Down);
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  const std::optional<Window> box = game_->x().waitForWindow("GAME OVER", milliseconds(60000));
+  if (!box) {
+    failure = "no cab hit the taxi within a minute";
+  }
+  return box;
+}
+
+}  // namespace novaferry::e2e
