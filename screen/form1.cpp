@@ -67,24 +67,36 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
       layer_(loadPicture(Picture::background).get()),
       title_(titleDesign().created, titleBoxForeColour, fonts),
       compositor_(renderer_.get()) {
+  const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
-    if (control.kind != ControlKind::sprite) {
-      continue;
-    }
-    SpriteSlot& slot = sprites_.at(control.array, control.index);
-    slot.area = control.created;
-    if (control.picture) {
-      PictureTexture& picture = pictures_[slotOf(*control.picture)];
-      picture = textureOf(renderer_.get(), *control.picture);
-      slot.picture = &picture;
-      slot.area.w = picture.width;
-      slot.area.h = picture.height;
+    switch (control.kind) {
+      case ControlKind::timer:
+        timer(control.timer).setInterval(0, now);
+        break;
+      case ControlKind::titleBox:  // made before the loop, with its design values
+        break;
+      case ControlKind::sprite:
+        createSprite(control);
+        break;
     }
   }
+  // The design order runs from front to back; frames are painted from the back.
   for (auto control = form1Controls.rbegin(); control != form1Controls.rend(); ++control) {
     if (control->kind == ControlKind::sprite) {
       backToFront_.push_back(&sprites_.at(control->array, control->index));
     }
+  }
+}
+
+void Form1::createSprite(const ControlDesign& control) {
+  SpriteSlot& slot = sprites_.at(control.array, control.index);
+  slot.area = control.created;
+  if (control.picture) {
+    PictureTexture& picture = pictures_[slotOf(*control.picture)];
+    picture = textureOf(renderer_.get(), *control.picture);
+    slot.picture = &picture;
+    slot.area.w = picture.width;
+    slot.area.h = picture.height;
   }
 }
 

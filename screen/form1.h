@@ -9,6 +9,7 @@
 #include "rules/random_source.h"
 #include "screen/compositor.h"
 #include "screen/font_book.h"
+#include "screen/form1_design.h"
 #include "screen/sdl_handles.h"
 #include "screen/sprite_slots.h"
 #include "screen/tick_clock.h"
@@ -55,6 +56,8 @@ class Form1 final : public Platform {
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
+  void createSprite(const ControlDesign& control);
+
   FontBook& fonts_;
   MessageBoxFunction showMessageBox_;
   WindowHandle window_;
