@@ -1,6 +1,7 @@
 #include "tests/e2e/child_process.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,8 +66,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
   }
   pid_ = ::fork();
   if (pid_ == 0) {
-    // Its own process group, so that whatever it starts in turn ends with it.
+    // Its own process group, so that whatever it starts in turn ends with it;
+    // and it ends with the test, even one that crashes or times out.
     ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (errorFile >= 0) {
       ::dup2(errorFile, STDERR_FILENO);
     }
