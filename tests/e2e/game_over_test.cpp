@@ -1,6 +1,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/e2e/game_fixture.h"
@@ -10,8 +14,22 @@ namespace {
 
 using std::chrono::milliseconds;
 
-Frame captureWindow(XClient& x, Window window) {
-  const std::optional<Frame> frame = x.capture(window);
+// A box draws its text and button once the server has shown it, over its
+// plain background: wait until something is drawn and two frames are alike.
+Frame paintedBox(XClient& x, Window box) {
+  const auto drawn = [](const Frame& frame) {
+    return std::any_of(frame.pixels.begin(), frame.pixels.end(),
+                       [&](Rgb pixel) { return pixel != frame.pixels.front(); });
+  };
+  std::optional<Frame> frame = x.capture(box);
+  for (int i = 0; frame && i < 200; ++i) {
+    std::this_thread::sleep_for(milliseconds(50));
+    const std::optional<Frame> again = x.capture(box);
+    if (again == frame && drawn(*frame)) {
+      break;
+    }
+    frame = again;
+  }
   if (!frame) {
     throw std::runtime_error("the box went away before it could be read");
   }
@@ -26,25 +44,14 @@ Frame referenceBox(ProgramOnScreen& game, const std::string& prompt) {
   if (!window) {
     throw std::runtime_error("the reference box did not come up");
   }
-  // Its first frame may not be painted yet: wait for two alike.
-  Frame frame = captureWindow(game.x(), *window);
-  for (int i = 0; i < 100; ++i) {
-    std::this_thread::sleep_for(milliseconds(50));
-    const Frame again = captureWindow(game.x(), *window);
-    if (again == frame) {
-      break;
-    }
-    frame = again;
-  }
-  return frame;
+  return paintedBox(game.x(), *window);
 }
 
 TEST_F(GameOnScreen, AHitShowsTheScoreInTheGameOverBoxAndThenTheSameTitleScreen) {
   std::string failure;
   const std::optional<Window> box = playUntilGameOver(failure);
   ASSERT_TRUE(box) << failure;
-  std::this_thread::sleep_for(milliseconds(500));
-  const Frame shown = captureWindow(game().x(), *box);
+  const Frame shown = paintedBox(game().x(), *box);
 
   game().x().typeKey(*box, XK_Return);
   const std::optional<Frame> title = game().waitForFrame(
