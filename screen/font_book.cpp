@@ -9,30 +9,35 @@ namespace {
 
 constexpr unsigned dotsPerInch = 96;
 
-FontHandle open(const StyledFace& face, int points) {
-  FontHandle font(TTF_OpenFontIndexDPI(face.file.path.c_str(), points, face.file.index, dotsPerInch,
-                                       dotsPerInch));
-  if (!font) {
-    throw std::runtime_error("cannot read the font " + face.file.path + " (" + TTF_GetError() +
-                             "); reinstall the package that holds it");
-  }
-  TTF_SetFontStyle(font.get(), (face.syntheticBold ? TTF_STYLE_BOLD : 0) |
-                                   (face.syntheticItalic ? TTF_STYLE_ITALIC : 0));
-  return font;
-}
-
 }  // namespace
 
-FontBook::FontBook(FontFaces faces)
-    : faces_(std::move(faces)), window_(open(StyledFace{faces_.window}, windowFontPoints)) {}
+FontBook::FontBook(FontFaces faces) : faces_(std::move(faces)) {
+  windowFont();
+}
 
-TTF_Font* FontBook::titleFont(int points, bool bold, bool italic) {
-  const auto key = std::make_tuple(points, bold, italic);
-  auto found = title_.find(key);
-  if (found == title_.end()) {
-    found = title_.emplace(key, open(faces_.title.style(bold, italic), points)).first;
+TTF_Font* FontBook::font(const StyledFace& face, int points) {
+  const auto key = std::make_pair(face.file.path, face.file.index);
+  auto found = open_.find(key);
+  if (found == open_.end()) {
+    FontHandle opened(TTF_OpenFontIndexDPI(face.file.path.c_str(), points, face.file.index,
+                                           dotsPerInch, dotsPerInch));
+    if (!opened) {
+      throw std::runtime_error("cannot read the font " + face.file.path + " (" + TTF_GetError() +
+                               "); reinstall the package that holds it");
+    }
+    found = open_.emplace(key, OpenFace{std::move(opened), points}).first;
   }
-  return found->second.get();
+  OpenFace& open = found->second;
+  if (open.points != points) {
+    TTF_SetFontSizeDPI(open.font.get(), points, dotsPerInch, dotsPerInch);
+    open.points = points;
+  }
+  const int style =
+      (face.syntheticBold ? TTF_STYLE_BOLD : 0) | (face.syntheticItalic ? TTF_STYLE_ITALIC : 0);
+  if (TTF_GetFontStyle(open.font.get()) != style) {
+    TTF_SetFontStyle(open.font.get(), style);
+  }
+  return open.font.get();
 }
 
 }  // namespace novaferry

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <map>
-#include <tuple>
+#include <string>
+#include <utility>
 
 #include "screen/font_lookup.h"
 #include "screen/sdl_handles.h"
@@ -11,18 +12,29 @@ namespace novaferry {
 // Sizes are in points at 96 dots per inch.
 inline constexpr int windowFontPoints = 9;
 
-// The opened fonts of the window and the title box, each opened once.
+// The fonts of the window and the title box. Each face is opened once and
+// serves every size and style it is asked for, so a font is good until the
+// next call.
 class FontBook {
  public:
+  // Throws std::runtime_error when a face cannot be read.
   explicit FontBook(FontFaces faces);
 
-  TTF_Font* windowFont() const { return window_.get(); }
-  TTF_Font* titleFont(int points, bool bold, bool italic);
+  TTF_Font* windowFont() { return font(StyledFace{faces_.window}, windowFontPoints); }
+  TTF_Font* titleFont(int points, bool bold, bool italic) {
+    return font(faces_.title.style(bold, italic), points);
+  }
 
  private:
+  struct OpenFace {
+    FontHandle font;
+    int points = 0;
+  };
+
+  TTF_Font* font(const StyledFace& face, int points);
+
   FontFaces faces_;
-  FontHandle window_;
-  std::map<std::tuple<int, bool, bool>, FontHandle> title_;
+  std::map<std::pair<std::string, int>, OpenFace> open_;  // by file and face index
 };
 
 }  // namespace novaferry

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "screen/composition.h"
 #include "screen/form1_design.h"
 #include "screen/message_box.h"
 #include "screen/title_screen.h"
@@ -64,9 +65,8 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
       showMessageBox_(std::move(showMessageBox)),
       window_(createWindow()),
       renderer_(createRenderer(window_.get())),
-      layer_(loadPicture(Picture::background).get()),
-      title_(titleDesign().created, titleBoxForeColour, fonts),
-      compositor_(renderer_.get()) {
+      layer_(renderer_.get(), loadPicture(Picture::background)),
+      title_(renderer_.get(), titleDesign().created, titleBoxForeColour, fonts) {
   const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
     switch (control.kind) {
@@ -140,9 +140,9 @@ void Form1::setPen(int x, int y) {
 }
 
 void Form1::print(std::string_view text) {
-  const unsigned before = layer_.revision();
-  layer_.print(fonts_.windowFont(), text);
-  changed_ = changed_ || layer_.revision() != before;
+  if (layer_.print(fonts_.windowFont(), text)) {
+    changed_ = true;
+  }
 }
 
 void Form1::setTitleVisible(bool visible) {
@@ -185,9 +185,7 @@ void Form1::show() {
 }
 
 void Form1::draw() {
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
-  compositor_.draw(layer_, backToFront_, title_);
+  compose(renderer_.get(), layer_, backToFront_, title_);
 }
 
 void Form1::present() {

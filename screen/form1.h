@@ -7,7 +7,6 @@
 
 #include "rules/platform.h"
 #include "rules/random_source.h"
-#include "screen/compositor.h"
 #include "screen/font_book.h"
 #include "screen/form1_design.h"
 #include "screen/sdl_handles.h"
@@ -68,7 +67,6 @@ class Form1 final : public Platform {
   std::vector<const SpriteSlot*> backToFront_;
   TitleBox title_;
   std::array<TickTimer, 2> timers_{};
-  Compositor compositor_;
   RandomSource random_;
   bool changed_ = true;
 };

@@ -2,8 +2,9 @@
 
 #include <SDL_ttf.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "screen/pictures.h"
 
 namespace novaferry {
 namespace {
@@ -13,32 +14,26 @@ namespace {
 constexpr Colour buttonFace = 0xC0C0C0;
 constexpr int defaultPoints = 8;
 
-Surface canvasOf(int width, int height, Colour colour) {
-  Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-  if (!canvas) {
-    throw std::runtime_error(std::string("cannot make the title box's canvas: ") + SDL_GetError());
-  }
-  const SDL_Color c = toSdlColor(colour);
-  SDL_FillRect(canvas.get(), nullptr, SDL_MapRGB(canvas->format, c.r, c.g, c.b));
-  return canvas;
-}
-
 }  // namespace
 
-TitleBox::TitleBox(const SDL_Rect& created, Colour foreColour, FontBook& fonts)
+TitleBox::TitleBox(SDL_Renderer* renderer, const SDL_Rect& created, Colour foreColour,
+                   FontBook& fonts)
     : fonts_(fonts),
       area_(created),
-      canvas_(canvasOf(created.w, created.h, buttonFace)),
+      canvas_(renderer, created.w, created.h, buttonFace),
       backColour_(buttonFace),
       foreColour_(foreColour),
       points_(defaultPoints) {}
 
+// The canvas keeps what it holds; new room shows the back colour.
 void TitleBox::setHeight(int height) {
-  resize(area_.w, height);
+  canvas_ = canvas_.resized(area_.w, height, backColour_);
+  area_.h = height;
 }
 
 void TitleBox::setWidth(int width) {
-  resize(width, area_.h);
+  canvas_ = canvas_.resized(width, area_.h, backColour_);
+  area_.w = width;
 }
 
 void TitleBox::move(int left, int top) {
@@ -48,8 +43,7 @@ void TitleBox::move(int left, int top) {
 
 void TitleBox::setBackColour(Colour colour) {
   backColour_ = colour;
-  canvas_ = canvasOf(area_.w, area_.h, colour);
-  ++revision_;
+  canvas_.fill(colour);
 }
 
 void TitleBox::print(std::string_view text) {
@@ -57,20 +51,8 @@ void TitleBox::print(std::string_view text) {
   const Surface rendered(TTF_RenderUTF8_Blended(fonts_.titleFont(points_, bold_, italic_),
                                                 line.c_str(), toSdlColor(foreColour_)));
   if (rendered) {
-    SDL_Rect at{pen_.x, pen_.y, 0, 0};
-    SDL_BlitSurface(rendered.get(), nullptr, canvas_.get(), &at);
-    ++revision_;
+    canvas_.draw(rendered.get(), nullptr, pen_.x, pen_.y);
   }
-}
-
-// The canvas keeps what it holds; new room shows the back colour.
-void TitleBox::resize(int width, int height) {
-  Surface grown = canvasOf(width, height, backColour_);
-  SDL_BlitSurface(canvas_.get(), nullptr, grown.get(), nullptr);
-  canvas_ = std::move(grown);
-  area_.w = width;
-  area_.h = height;
-  ++revision_;
 }
 
 }  // namespace novaferry

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "screen/canvas.h"
 #include "screen/colour.h"
 #include "screen/font_book.h"
-#include "screen/pictures.h"
 
 namespace novaferry {
 
@@ -13,7 +13,7 @@ namespace novaferry {
 // own pen, font and colours. It has no border: the canvas fills the box.
 class TitleBox {
  public:
-  TitleBox(const SDL_Rect& created, Colour foreColour, FontBook& fonts);
+  TitleBox(SDL_Renderer* renderer, const SDL_Rect& created, Colour foreColour, FontBook& fonts);
 
   void setHeight(int height);
   void setWidth(int width);
@@ -32,16 +32,12 @@ class TitleBox {
   bool visible() const { return visible_; }
   // Position and size on the window.
   const SDL_Rect& area() const { return area_; }
-  const SDL_Surface& canvas() const { return *canvas_; }
-  // Grows with every change of the canvas.
-  unsigned revision() const { return revision_; }
+  SDL_Texture* texture() const { return canvas_.texture(); }
 
  private:
-  void resize(int width, int height);
-
   FontBook& fonts_;
   SDL_Rect area_;
-  Surface canvas_;
+  Canvas canvas_;
   Colour backColour_;
   Colour foreColour_;
   int points_;
@@ -49,7 +45,6 @@ class TitleBox {
   bool italic_ = false;
   SDL_Point pen_{0, 0};
   bool visible_ = true;
-  unsigned revision_ = 0;
 };
 
 }  // namespace novaferry

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/canvas.h"
 #include "screen/pictures.h"
 
 namespace novaferry {
@@ -16,23 +17,21 @@ inline constexpr int clientHeight = 350;
 // text printed on the window, white on an opaque black box in the window's font.
 class WindowLayer {
  public:
-  explicit WindowLayer(SDL_Surface* background);
+  WindowLayer(SDL_Renderer* renderer, Surface background);
 
   void setPen(int x, int y);
-  void print(TTF_Font* font, std::string_view text);
+  // Returns whether the layer changed: printing the same text at the same pen
+  // again changes nothing.
+  bool print(TTF_Font* font, std::string_view text);
   // The window repaints `area` from its background picture: text printed there is gone.
   void repaint(const SDL_Rect& area);
 
-  const SDL_Surface& pixels() const { return *pixels_; }
-  // Grows with every change of the pixels.
-  unsigned revision() const { return revision_; }
+  SDL_Texture* texture() const { return canvas_.texture(); }
 
  private:
   Surface background_;
-  Surface pixels_;
+  Canvas canvas_;
   SDL_Point pen_{0, 0};
-  unsigned revision_ = 0;
-  // The last print; printing the same text at the same pen again changes nothing.
   SDL_Point printedAt_{-1, -1};
   std::string printed_;
 };
