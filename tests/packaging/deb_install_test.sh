@@ -8,11 +8,11 @@ app=$2
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
-(cd "$build" && cpack -G DEB >/dev/null)
+out=$(cd "$build" && cpack -G DEB 2>&1) || { echo "$out"; exit 1; }
 deb=$(ls "$build"/novaferry_*_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --reinstall "$deb" >/dev/null
+out=$(DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --reinstall "$deb" 2>&1) || { echo "$out"; exit 1; }
 
 work=$(mktemp -d)
 xvfb=""
