@@ -32,15 +32,19 @@ void fillSurface(SDL_Surface* surface, Colour colour) {
 
 }  // namespace
 
+// Opaque pixels with an alpha channel: SDL copies a frame from them to the
+// window several times faster than between two surfaces of the same format,
+// which it copies with stores that bypass the cache.
 Canvas::Canvas(SDL_Renderer* renderer, int width, int height, Colour colour)
     : renderer_(renderer),
-      texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+      texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height)),
       width_(width),
       height_(height) {
   if (!texture_) {
     throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
   }
+  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
   fill(colour);
 }
 

@@ -25,15 +25,21 @@ TitleBox::TitleBox(SDL_Renderer* renderer, const SDL_Rect& created, Colour foreC
       foreColour_(foreColour),
       points_(defaultPoints) {}
 
-// The canvas keeps what it holds; new room shows the back colour.
 void TitleBox::setHeight(int height) {
-  canvas_ = canvas_.resized(area_.w, height, backColour_);
-  area_.h = height;
+  resize(area_.w, height);
 }
 
 void TitleBox::setWidth(int width) {
-  canvas_ = canvas_.resized(width, area_.h, backColour_);
-  area_.w = width;
+  resize(width, area_.h);
+}
+
+// The canvas keeps what it holds; new room shows the back colour.
+void TitleBox::resize(int width, int height) {
+  if (width != area_.w || height != area_.h) {
+    canvas_ = canvas_.resized(width, height, backColour_);
+    area_.w = width;
+    area_.h = height;
+  }
 }
 
 void TitleBox::move(int left, int top) {

@@ -35,6 +35,8 @@ class TitleBox {
   SDL_Texture* texture() const { return canvas_.texture(); }
 
  private:
+  void resize(int width, int height);
+
   FontBook& fonts_;
   SDL_Rect area_;
   Canvas canvas_;
