@@ -38,9 +38,7 @@ void fillSurface(SDL_Surface* surface, Colour colour) {
 Canvas::Canvas(SDL_Renderer* renderer, int width, int height, Colour colour)
     : renderer_(renderer),
       texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height)),
-      width_(width),
-      height_(height) {
+                                 width, height)) {
   if (!texture_) {
     throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
   }

@@ -23,14 +23,10 @@ class Canvas {
   Canvas resized(int width, int height, Colour colour);
 
   SDL_Texture* texture() const { return texture_.get(); }
-  int width() const { return width_; }
-  int height() const { return height_; }
 
  private:
   SDL_Renderer* renderer_;
   TextureHandle texture_;
-  int width_;
-  int height_;
 };
 
 }  // namespace novaferry

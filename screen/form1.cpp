@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "screen/composition.h"
-#include "screen/form1_design.h"
 #include "screen/message_box.h"
 #include "screen/title_screen.h"
 #include "screen/window_frame.h"
@@ -46,6 +45,8 @@ PictureTexture textureOf(SDL_Renderer* renderer, Picture picture) {
   if (!texture) {
     throw std::runtime_error(std::string("cannot make a texture of a picture: ") + SDL_GetError());
   }
+  // A sprite is an opaque rectangle: nothing of what lies under it shows through.
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
   return PictureTexture{std::move(texture), surface->w, surface->h};
 }
 

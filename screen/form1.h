@@ -51,7 +51,6 @@ class Form1 final : public Platform {
   void invalidate() { changed_ = true; }
 
   TickTimer& timer(TimerId id) { return timers_[id == TimerId::Timer1 ? 0 : 1]; }
-  SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
