@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,8 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A driver named in SDL_VIDEODRIVER is used as it is, offscreen ones included.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+  // Desktops match a running window to its menu entry and icon by its class.
+  setenv("SDL_VIDEO_X11_WMCLASS", NOVAFERRY_APP_ID, 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no display to open the window on (") + SDL_GetError() +
                              "); start the game in a desktop session, or set DISPLAY to a "
