@@ -6,39 +6,17 @@
 
 #include "rules/game.h"
 #include "tests/rules/allocation_counter.h"
+#include "tools/replay/null_platform.h"
 
 namespace novaferry {
 namespace {
-
-// A platform that does nothing but hand out random numbers from a fixed seed.
-class QuietPlatform : public Platform {
- public:
-  void moveSprite(SpriteArray, int, int, int) override {}
-  void setSpriteVisible(SpriteArray, int, bool) override {}
-  void setSpritePicture(SpriteArray, int, int) override {}
-  void setTimerInterval(TimerId t, int interval) override {
-    (t == TimerId::Timer1 ? timer1 : timer2) = interval;
-  }
-  void setPen(int, int) override {}
-  void print(std::string_view) override {}
-  void setTitleVisible(bool) override {}
-  void drawTitleScreen() override {}
-  void messageBox(std::string_view, std::string_view) override { ++gameOvers; }
-  void randomize() override {}
-  float rnd() override { return static_cast<float>(engine() >> 8) * (1.0f / 16777216.0f); }
-
-  std::mt19937 engine{12345};
-  int timer1 = 0;
-  int timer2 = 0;
-  long gameOvers = 0;
-};
 
 bool onFloorLine(int y) {
   return y == 75 || y == 145 || y == 215 || y == 285;
 }
 
 TEST(Invariants, HoldOverAMillionTicksOfRandomPlay) {
-  QuietPlatform platform;
+  NullPlatform platform;
   Game game(platform);
   game.Form_Load();
   const GameState& s = game.state();
