@@ -65,7 +65,7 @@ XvfbServer::XvfbServer() {
                                  "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
         std::vector<EnvironmentChange>{}, "/dev/null");
   }
-  display_ = ":" + readDisplayNumber(readEnd.fd, *process_);
+  display_ = std::string(":").append(readDisplayNumber(readEnd.fd, *process_));
 }
 
 }  // namespace novaferry::e2e
