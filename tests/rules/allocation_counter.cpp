@@ -8,7 +8,9 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-long allocationCount() { return allocations.load(); }
+long allocationCount() {
+  return allocations.load();
+}
 
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -17,5 +19,9 @@ void* operator new(std::size_t n) {
   }
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
