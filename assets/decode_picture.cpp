@@ -31,6 +31,10 @@ Surface decodePicture(std::span<const unsigned char> bytes, PictureFormat format
                      " pixels instead of " + std::to_string(width) + " x " +
                      std::to_string(height));
   }
+  // A GIF stays as decoded, one byte a pixel; the icon's mask needs an alpha channel.
+  if (format == PictureFormat::gif) {
+    return decoded;
+  }
   Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!converted) {
     broken(name, SDL_GetError());

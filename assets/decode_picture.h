@@ -9,9 +9,10 @@ namespace novaferry {
 
 enum class PictureFormat { gif, ico };
 
-// Decodes picture bytes with SDL2_image into a 32-bit ARGB surface of exactly
-// width x height pixels. Throws std::runtime_error with a one-line message naming
-// the picture when the bytes do not decode or the size is wrong.
+// Decodes picture bytes with SDL2_image into a surface of exactly width x height
+// pixels: a GIF in its own indexed form, the icon as 32-bit ARGB. Throws
+// std::runtime_error with a one-line message naming the picture when the bytes
+// do not decode or the size is wrong.
 Surface decodePicture(std::span<const unsigned char> bytes, PictureFormat format,
                       std::string_view name, int width, int height);
 

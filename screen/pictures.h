@@ -14,8 +14,8 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Decodes a built-in picture with SDL2_image. Throws std::runtime_error with a one-line
-// message if it is broken.
+// Decodes a built-in picture with SDL2_image, indexed as stored. Throws std::runtime_error with a
+// one-line message if it is broken.
 Surface loadPicture(Picture picture);
 
 // The window icon (decoded from the built-in .ico, mask as alpha).

@@ -18,9 +18,10 @@ Decoded Decoded::mirrored() const {
   return out;
 }
 
-Decoded decode(const Surface& surface) {
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    throw std::logic_error("pictures are expected as 32-bit ARGB surfaces");
+Decoded decode(const Surface& picture) {
+  const Surface surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!surface) {
+    throw std::runtime_error(SDL_GetError());
   }
   Decoded d{surface->w, surface->h, {}, {}};
   for (int y = 0; y < surface->h; ++y) {
