@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "screen/pictures.h"
+#include "assets/pictures.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const novaferry::Surface icon = novaferry::loadIcon();
+    const novaferry::Surface icon = novaferry::loadPicture(novaferry::Picture::icon);
     for (const int size : {32, 48, 64, 128}) {
       const std::string dir = std::to_string(size) + "x" + std::to_string(size);
       writeIcon(icon.get(), size,

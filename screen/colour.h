@@ -2,19 +2,16 @@
 
 #include <SDL.h>
 
-#include <cstdint>
+#include "core/form1_design.h"
 
 namespace novaferry {
 
-// A colour as the game stores it: 0x00BBGGRR.
-using Colour = std::uint32_t;
-
-inline constexpr Colour black = 0;
-inline constexpr Colour white = 16777215;
-
 constexpr SDL_Color toSdlColor(Colour colour) {
-  return SDL_Color{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
-                   static_cast<Uint8>((colour >> 16) & 0xFF), 0xFF};
+  return SDL_Color{redOf(colour), greenOf(colour), blueOf(colour), 0xFF};
+}
+
+constexpr SDL_Rect toSdlRect(const Rect& r) {
+  return SDL_Rect{r.x, r.y, r.w, r.h};
 }
 
 }  // namespace novaferry

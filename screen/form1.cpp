@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/title_screen.h"
 #include "screen/composition.h"
 #include "screen/message_box.h"
-#include "screen/title_screen.h"
 #include "screen/window_frame.h"
 
 namespace novaferry {
@@ -20,7 +20,7 @@ WindowHandle createWindow() {
   if (!window) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
-  SDL_SetWindowIcon(window.get(), loadIcon().get());
+  SDL_SetWindowIcon(window.get(), loadPicture(Picture::icon).get());
   removeResizingAndBoxes(window.get());
   return window;
 }
@@ -50,15 +50,6 @@ PictureTexture textureOf(SDL_Renderer* renderer, Picture picture) {
   return PictureTexture{std::move(texture), surface->w, surface->h};
 }
 
-const ControlDesign& titleDesign() {
-  for (const ControlDesign& control : form1Controls) {
-    if (control.kind == ControlKind::titleBox) {
-      return control;
-    }
-  }
-  throw std::logic_error("the window has no title box");
-}
-
 }  // namespace
 
 Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
@@ -67,12 +58,12 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
       window_(createWindow()),
       renderer_(createRenderer(window_.get())),
       layer_(renderer_.get(), loadPicture(Picture::background)),
-      title_(renderer_.get(), titleDesign().created, titleBoxForeColour, fonts) {
+      title_(renderer_.get(), titleBoxDesign().created, titleBoxForeColour, fonts) {
   const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
     switch (control.kind) {
       case ControlKind::timer:
-        timer(control.timer).setInterval(0, now);
+        timers_.setInterval(control.timer, 0, now);
         break;
       case ControlKind::titleBox:  // made before the loop, with its design values
         break;
@@ -91,7 +82,7 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
 
 void Form1::createSprite(const ControlDesign& control) {
   SpriteSlot& slot = sprites_.at(control.array, control.index);
-  slot.area = control.created;
+  slot.area = toSdlRect(control.created);
   if (control.picture) {
     PictureTexture& picture = pictures_[slotOf(*control.picture)];
     picture = textureOf(renderer_.get(), *control.picture);
@@ -133,7 +124,7 @@ void Form1::setSpritePicture(SpriteArray array, int index, int source) {
 }
 
 void Form1::setTimerInterval(TimerId id, int interval) {
-  timer(id).setInterval(interval, std::chrono::steady_clock::now());
+  timers_.setInterval(id, interval, std::chrono::steady_clock::now());
 }
 
 void Form1::setPen(int x, int y) {

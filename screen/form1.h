@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/form1_design.h"
+#include "core/game_timers.h"
+#include "core/random_source.h"
 #include "rules/platform.h"
-#include "rules/random_source.h"
 #include "screen/font_book.h"
-#include "screen/form1_design.h"
 #include "screen/sdl_handles.h"
 #include "screen/sprite_slots.h"
-#include "screen/tick_clock.h"
 #include "screen/title_box.h"
 #include "screen/window_layer.h"
 
@@ -50,7 +50,7 @@ class Form1 final : public Platform {
   // The window needs painting again, as after it was uncovered.
   void invalidate() { changed_ = true; }
 
-  TickTimer& timer(TimerId id) { return timers_[id == TimerId::Timer1 ? 0 : 1]; }
+  GameTimers& timers() { return timers_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
@@ -60,12 +60,12 @@ class Form1 final : public Platform {
   MessageBoxFunction showMessageBox_;
   WindowHandle window_;
   RendererHandle renderer_;
-  std::array<PictureTexture, 9> pictures_{};  // by Picture; the background is not among them
+  std::array<PictureTexture, pictureTable.size()> pictures_{};  // by Picture, sprites' only
   WindowLayer layer_;
   SpriteSlots sprites_;
   std::vector<const SpriteSlot*> backToFront_;
   TitleBox title_;
-  std::array<TickTimer, 2> timers_{};
+  GameTimers timers_;
   RandomSource random_;
   bool changed_ = true;
 };

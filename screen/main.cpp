@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/title_screen.h"
 #include "rules/game.h"
 #include "screen/event_loop.h"
 #include "screen/font_book.h"
@@ -9,7 +10,6 @@
 #include "screen/message_box.h"
 #include "screen/quit_signals.h"
 #include "screen/sdl_session.h"
-#include "screen/title_screen.h"
 
 int main() {
   using namespace novaferry;

@@ -4,22 +4,21 @@
 
 #include <string>
 
-#include "screen/pictures.h"
+#include "assets/pictures.h"
 
 namespace novaferry {
 namespace {
 
 // A picture box starts in the desktop's button-face grey, in the desktop's
 // default font size.
-constexpr Colour buttonFace = 0xC0C0C0;
+constexpr Colour buttonFace = rgb(0xC0C0C0);
 constexpr int defaultPoints = 8;
 
 }  // namespace
 
-TitleBox::TitleBox(SDL_Renderer* renderer, const SDL_Rect& created, Colour foreColour,
-                   FontBook& fonts)
+TitleBox::TitleBox(SDL_Renderer* renderer, const Rect& created, Colour foreColour, FontBook& fonts)
     : fonts_(fonts),
-      area_(created),
+      area_(toSdlRect(created)),
       canvas_(renderer, created.w, created.h, buttonFace),
       backColour_(buttonFace),
       foreColour_(foreColour),

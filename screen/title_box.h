@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/picture_box.h"
 #include "screen/canvas.h"
 #include "screen/colour.h"
 #include "screen/font_book.h"
@@ -11,22 +12,21 @@ namespace novaferry {
 // The picture box `title`: a child area over everything on the window, with
 // its own canvas that keeps what is drawn on it while the box is hidden, its
 // own pen, font and colours. It has no border: the canvas fills the box.
-class TitleBox {
+class TitleBox final : public PictureBox {
  public:
-  TitleBox(SDL_Renderer* renderer, const SDL_Rect& created, Colour foreColour, FontBook& fonts);
+  TitleBox(SDL_Renderer* renderer, const Rect& created, Colour foreColour, FontBook& fonts);
 
-  void setHeight(int height);
-  void setWidth(int width);
-  void move(int left, int top);
-  // Clears the canvas to the new colour.
-  void setBackColour(Colour colour);
-  void setForeColour(Colour colour) { foreColour_ = colour; }
-  void setFontSize(int points) { points_ = points; }
-  void setBold(bool bold) { bold_ = bold; }
-  void setItalic(bool italic) { italic_ = italic; }
-  void setPen(int x, int y) { pen_ = SDL_Point{x, y}; }
+  void setHeight(int height) override;
+  void setWidth(int width) override;
+  void move(int left, int top) override;
+  void setBackColour(Colour colour) override;
+  void setForeColour(Colour colour) override { foreColour_ = colour; }
+  void setFontSize(int points) override { points_ = points; }
+  void setBold(bool bold) override { bold_ = bold; }
+  void setItalic(bool italic) override { italic_ = italic; }
+  void setPen(int x, int y) override { pen_ = SDL_Point{x, y}; }
   // Only the glyphs are drawn; the canvas shows between them.
-  void print(std::string_view text);
+  void print(std::string_view text) override;
   void setVisible(bool visible) { visible_ = visible; }
 
   bool visible() const { return visible_; }

@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "assets/pictures.h"
+#include "core/form1_design.h"
 #include "screen/canvas.h"
-#include "screen/pictures.h"
 
 namespace novaferry {
-
-inline constexpr int clientWidth = 500;
-inline constexpr int clientHeight = 350;
 
 // The window's own layer, behind every sprite: the background picture and the
 // text printed on the window, white on an opaque black box in the window's font.

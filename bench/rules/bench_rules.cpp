@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "harness/null_platform.h"
 #include "rules/game.h"
-#include "tools/replay/null_platform.h"
 
 namespace novaferry {
 namespace {

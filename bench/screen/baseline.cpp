@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "screen/pictures.h"
-#include "screen/tick_clock.h"
+#include "assets/pictures.h"
+#include "core/game_timers.h"
 
 namespace {
 

@@ -29,15 +29,15 @@
 #include <string>
 #include <thread>
 
+#include "assets/pictures.h"
+#include "core/title_screen.h"
+#include "harness/playfield.h"
+#include "harness/program_on_screen.h"
 #include "rules/game.h"
 #include "screen/font_book.h"
 #include "screen/font_lookup.h"
 #include "screen/form1.h"
-#include "screen/pictures.h"
 #include "screen/sdl_session.h"
-#include "screen/title_screen.h"
-#include "tests/e2e/playfield.h"
-#include "tests/e2e/program_on_screen.h"
 
 namespace {
 

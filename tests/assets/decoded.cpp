@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "assets/embedded_pictures.h"
-
 namespace novaferry::test {
 
 Decoded Decoded::mirrored() const {
@@ -43,21 +41,15 @@ const std::vector<BuiltInPicture>& builtInPictures() {
   const std::vector<Rgb> taxi = {black, lavender, silver, red, pink, white};
   const std::vector<Rgb> cab = {black, charcoal, blue, grey, aqua, silver, magenta, white};
   static const std::vector<BuiltInPicture> all = {
-      {Picture::background,
-       "background",
-       embedded::background,
-       500,
-       350,
-       gamePalette,
-       {black, olive, silver, white}},
-      {Picture::jiki1, "jiki1", embedded::jiki1, 32, 32, taxi, taxi},
-      {Picture::jiki2, "jiki2", embedded::jiki2, 32, 32, taxi, taxi},
-      {Picture::jiki3, "jiki3", embedded::jiki3, 32, 32, taxi, taxi},
-      {Picture::jiki4, "jiki4", embedded::jiki4, 32, 32, taxi, taxi},
-      {Picture::teki2, "teki2", embedded::teki2, 32, 32, cab, cab},
-      {Picture::teki3, "teki3", embedded::teki3, 32, 32, cab, cab},
-      {Picture::hito4, "hito4", embedded::hito4, 8, 17, gamePalette, {black, white}},
-      {Picture::hito5, "hito5", embedded::hito5, 8, 17, gamePalette, {black, white}},
+      {Picture::background, gamePalette, {black, olive, silver, white}},
+      {Picture::jiki1, taxi, taxi},
+      {Picture::jiki2, taxi, taxi},
+      {Picture::jiki3, taxi, taxi},
+      {Picture::jiki4, taxi, taxi},
+      {Picture::teki2, cab, cab},
+      {Picture::teki3, cab, cab},
+      {Picture::hito4, gamePalette, {black, white}},
+      {Picture::hito5, gamePalette, {black, white}},
   };
   return all;
 }

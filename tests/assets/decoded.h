@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/pictures.h"
+#include "assets/embedded_pictures.h"
+#include "assets/pictures.h"
 
 namespace novaferry::test {
 
@@ -50,18 +51,19 @@ Decoded picture(Picture p);
 // One of the nine pictures, as built into the game.
 struct BuiltInPicture {
   Picture picture;
-  std::string name;
-  std::span<const unsigned char> bytes;
-  int width;
-  int height;
   std::vector<Rgb> coloursListed;  // the head of its colour table
   std::vector<Rgb> coloursUsed;
+
+  std::string name() const { return std::string(pictureInfo(picture).name); }
+  std::span<const unsigned char> bytes() const { return pictureBytes(picture); }
+  int width() const { return pictureInfo(picture).width; }
+  int height() const { return pictureInfo(picture).height; }
 };
 
 const std::vector<BuiltInPicture>& builtInPictures();
 
 inline void PrintTo(const BuiltInPicture& p, std::ostream* os) {
-  *os << p.name;
+  *os << p.name();
 }
 
 }  // namespace novaferry::test

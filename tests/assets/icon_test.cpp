@@ -9,21 +9,23 @@
 namespace novaferry::test {
 namespace {
 
+const std::span<const unsigned char> iconBytes = pictureBytes(Picture::icon);
+
 unsigned le16(std::size_t at) {
-  return embedded::icon[at] | embedded::icon[at + 1] << 8;
+  return iconBytes[at] | iconBytes[at + 1] << 8;
 }
 unsigned le32(std::size_t at) {
   return le16(at) | le16(at + 2) << 16;
 }
 
 TEST(Icon, FileIsOne32By32FourBitIconWithTheSixteenColourTable) {
-  ASSERT_EQ(embedded::icon.size(), 6u + 16 + 40 + 64 + 512 + 128);
+  ASSERT_EQ(iconBytes.size(), 6u + 16 + 40 + 64 + 512 + 128);
   EXPECT_EQ(le16(0), 0u);
   EXPECT_EQ(le16(2), 1u) << "type: icon";
   EXPECT_EQ(le16(4), 1u) << "one image";
-  EXPECT_EQ(embedded::icon[6], 32);
-  EXPECT_EQ(embedded::icon[7], 32);
-  EXPECT_EQ(embedded::icon[8], 16) << "colour count";
+  EXPECT_EQ(iconBytes[6], 32);
+  EXPECT_EQ(iconBytes[7], 32);
+  EXPECT_EQ(iconBytes[8], 16) << "colour count";
   EXPECT_EQ(le16(12), 4u) << "bits per pixel in the directory";
   EXPECT_EQ(le32(18), 22u) << "image offset";
   EXPECT_EQ(le32(22), 40u) << "bitmap header size";
@@ -36,8 +38,8 @@ TEST(Icon, FileIsOne32By32FourBitIconWithTheSixteenColourTable) {
                          0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
   for (std::size_t i = 0; i < 16; ++i) {
     const std::size_t at = 62 + 4 * i;  // blue, green, red, reserved
-    const Rgb entry = static_cast<Rgb>(embedded::icon[at + 2]) << 16 | embedded::icon[at + 1] << 8 |
-                      embedded::icon[at];
+    const Rgb entry =
+        static_cast<Rgb>(iconBytes[at + 2]) << 16 | iconBytes[at + 1] << 8 | iconBytes[at];
     EXPECT_EQ(entry, table[i]) << "entry " << i;
   }
 }
@@ -47,9 +49,9 @@ TEST(Icon, MaskedPixelsHoldColourZero) {
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const std::size_t colourAt = 126 + static_cast<std::size_t>(y * 16 + x / 2);
-      const int index = x % 2 ? embedded::icon[colourAt] & 0x0F : embedded::icon[colourAt] >> 4;
+      const int index = x % 2 ? iconBytes[colourAt] & 0x0F : iconBytes[colourAt] >> 4;
       const std::size_t maskAt = 126 + 512 + static_cast<std::size_t>(y * 4 + x / 8);
-      if (embedded::icon[maskAt] & (0x80 >> (x % 8))) {
+      if (iconBytes[maskAt] & (0x80 >> (x % 8))) {
         ++masked;
         EXPECT_EQ(index, 0) << "bitmap row " << y << ", x " << x;
       }
@@ -65,7 +67,7 @@ TEST(Icon, DecodesToTheEmptyTaxiWithItsBackgroundTransparent) {
                                      {red, 0xFF0000},
                                      {pink, 0xFF00FF}};
   const Decoded taxi = picture(Picture::jiki1);
-  const Decoded icon = decode(loadIcon());
+  const Decoded icon = decode(loadPicture(Picture::icon));
   ASSERT_EQ(icon.width, 32);
   ASSERT_EQ(icon.height, 32);
   for (int y = 0; y < 32; ++y) {

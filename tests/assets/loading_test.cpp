@@ -22,7 +22,8 @@ std::string errorOf(std::span<const unsigned char> bytes, PictureFormat format, 
 
 TEST(Loading, BrokenPicturesGiveAOneLineErrorNamingThem) {
   const std::vector<unsigned char> garbage(100, 0x55);
-  const std::vector<unsigned char> truncated(embedded::jiki1.begin(), embedded::jiki1.begin() + 12);
+  const std::vector<unsigned char> truncated(pictureBytes(Picture::jiki1).begin(),
+                                             pictureBytes(Picture::jiki1).begin() + 12);
   const struct {
     const char* what;
     std::string message;
@@ -31,7 +32,7 @@ TEST(Loading, BrokenPicturesGiveAOneLineErrorNamingThem) {
       {"garbage", errorOf(garbage, PictureFormat::gif, 32, 32)},
       {"garbage icon", errorOf(garbage, PictureFormat::ico, 32, 32)},
       {"truncated", errorOf(truncated, PictureFormat::gif, 32, 32)},
-      {"wrong size", errorOf(embedded::jiki1, PictureFormat::gif, 32, 31)},
+      {"wrong size", errorOf(pictureBytes(Picture::jiki1), PictureFormat::gif, 32, 31)},
   };
   for (const auto& c : cases) {
     EXPECT_NE(c.message.find("picture jiki1.gif is broken"), std::string::npos)

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "tests/e2e/playfield.h"
-#include "tests/e2e/program_on_screen.h"
+#include "harness/playfield.h"
+#include "harness/program_on_screen.h"
 
 namespace novaferry::e2e {
 

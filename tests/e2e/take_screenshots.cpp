@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/e2e/playfield.h"
-#include "tests/e2e/program_on_screen.h"
+#include "harness/playfield.h"
+#include "harness/program_on_screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/pictures.h"
+#include "assets/pictures.h"
 
 namespace novaferry {
 namespace {
@@ -22,7 +22,7 @@ Uint32 rgbaAt(SDL_Surface* s, int x, int y) {
 // Each desktop icon is the window icon at a whole scale, centred, so every
 // icon pixel is one of the window icon's, unblurred.
 TEST(DesktopIcons, AreTheWindowIconAtWholeScales) {
-  const Surface icon = loadIcon();
+  const Surface icon = loadPicture(Picture::icon);
   const struct {
     int size, scale, offset;
   } cases[] = {{32, 1, 0}, {48, 1, 8}, {64, 2, 0}, {128, 4, 0}};

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "harness/null_platform.h"
 #include "rules/game.h"
 #include "tests/rules/allocation_counter.h"
-#include "tools/replay/null_platform.h"
 
 namespace novaferry {
 namespace {

@@ -35,7 +35,7 @@ TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
   pushQuit();
   runEvents(form, game);
   EXPECT_EQ(game.state().started, 1);
-  EXPECT_TRUE(form.timer(TimerId::Timer1).running());
+  EXPECT_TRUE(form.timers().running(TimerId::Timer1));
   EXPECT_EQ(game.state().jikiDX, -5);
 
   push(SDLK_RIGHT, true);

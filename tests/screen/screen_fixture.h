@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/pictures.h"
+#include "core/title_screen.h"
 #include "screen/font_book.h"
 #include "screen/font_lookup.h"
 #include "screen/form1.h"
-#include "screen/pictures.h"
 #include "screen/sdl_session.h"
-#include "screen/title_screen.h"
 
 namespace novaferry {
 

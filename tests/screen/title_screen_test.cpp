@@ -111,7 +111,7 @@ TEST_F(TitleScreenTest, AfterAGameOverTheTitleScreenIsTheOneOfTheStart) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].prompt, "SCORE 0");
   EXPECT_EQ(boxes[0].title, "GAME OVER");
-  EXPECT_FALSE(form.timer(TimerId::Timer1).running());
+  EXPECT_FALSE(form.timers().running(TimerId::Timer1));
   EXPECT_EQ(differences(frame(), atStart), 0);
 
   // The keys typed at the window while the box was open are gone; the

@@ -122,7 +122,7 @@ void writeContactSheet(const std::vector<DrawnPicture>& pictures, const std::str
   // The background on top; below it the sprites side by side, then the icon.
   std::vector<std::pair<std::string, Canvas>> row;
   for (std::size_t i = 1; i < pictures.size(); ++i) {
-    row.emplace_back(pictures[i].slot, pictures[i].canvas);
+    row.emplace_back(std::string(pictureInfo(pictures[i].picture).slot), pictures[i].canvas);
   }
   row.emplace_back("icon", iconView(drawTaxi(false)));
 
@@ -147,7 +147,8 @@ void writeContactSheet(const std::vector<DrawnPicture>& pictures, const std::str
       throw std::runtime_error(std::string("cannot open the label font: ") + TTF_GetError());
     }
     Sheet sheet(width, height);
-    sheet.label(font.get(), pictures.front().slot, margin, margin);
+    sheet.label(font.get(), std::string(pictureInfo(pictures.front().picture).slot), margin,
+                margin);
     sheet.picture(background, margin, margin + labelHeight);
     int left = margin;
     for (const auto& [slot, canvas] : row) {

@@ -39,9 +39,11 @@ int main(int argc, char** argv) {
     const std::string directory = argv[1];
     const auto pictures = drawPictures();
     for (const DrawnPicture& p : pictures) {
-      writeFile(directory + "/" + p.file, encodeGif(p.canvas, p.colourTable));
+      writeFile(directory + "/" + std::string(pictureInfo(p.picture).file),
+                encodeGif(p.canvas, p.colourTable));
     }
-    writeFile(directory + "/" + iconFile, encodeIcon(drawTaxi(false)));
+    writeFile(directory + "/" + std::string(pictureInfo(novaferry::Picture::icon).file),
+              encodeIcon(drawTaxi(false)));
     if (argc == 3) {
       writeContactSheet(pictures, argv[2]);
     }

@@ -30,9 +30,9 @@ std::vector<Rgb> coloursUsed(const Canvas& c) {
   return used;
 }
 
-DrawnPicture vehicle(std::string slot, std::string file, Canvas canvas) {
+DrawnPicture vehicle(Picture picture, Canvas canvas) {
   auto table = coloursUsed(canvas);
-  return {std::move(slot), std::move(file), std::move(canvas), std::move(table)};
+  return {picture, std::move(canvas), std::move(table)};
 }
 
 }  // namespace
@@ -42,15 +42,15 @@ std::vector<DrawnPicture> drawPictures() {
   const Canvas loadedTaxi = drawTaxi(true);
   const Canvas cab = drawCab();
   std::vector<DrawnPicture> pictures;
-  pictures.push_back({"Form1 background", "background.gif", drawBackground(), fullPalette()});
-  pictures.push_back(vehicle("jiki(1)", "jiki1.gif", taxi));
-  pictures.push_back(vehicle("jiki(2)", "jiki2.gif", taxi.mirrored()));
-  pictures.push_back(vehicle("jiki(3)", "jiki3.gif", loadedTaxi));
-  pictures.push_back(vehicle("jiki(4)", "jiki4.gif", loadedTaxi.mirrored()));
-  pictures.push_back(vehicle("teki(2)", "teki2.gif", cab));
-  pictures.push_back(vehicle("teki(3)", "teki3.gif", cab.mirrored()));
-  pictures.push_back({"hito(4)", "hito4.gif", drawPassenger(Pose::standing), fullPalette()});
-  pictures.push_back({"hito(5)", "hito5.gif", drawPassenger(Pose::stepping), fullPalette()});
+  pictures.push_back({Picture::background, drawBackground(), fullPalette()});
+  pictures.push_back(vehicle(Picture::jiki1, taxi));
+  pictures.push_back(vehicle(Picture::jiki2, taxi.mirrored()));
+  pictures.push_back(vehicle(Picture::jiki3, loadedTaxi));
+  pictures.push_back(vehicle(Picture::jiki4, loadedTaxi.mirrored()));
+  pictures.push_back(vehicle(Picture::teki2, cab));
+  pictures.push_back(vehicle(Picture::teki3, cab.mirrored()));
+  pictures.push_back({Picture::hito4, drawPassenger(Pose::standing), fullPalette()});
+  pictures.push_back({Picture::hito5, drawPassenger(Pose::stepping), fullPalette()});
   return pictures;
 }
 

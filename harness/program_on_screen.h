@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "harness/child_process.h"
+#include "harness/frame.h"
+#include "harness/x_client.h"
+#include "harness/xvfb_server.h"
+
+namespace novaferry::e2e {
+
+// Waits long enough for a program built with sanitizers, which starts several
+// times slower, yet ends a test that hangs.
+inline constexpr std::chrono::milliseconds startTimeout{60000};
+
+// For a program built with sanitizers: no leak reports from the desktop's
+// own libraries.
+EnvironmentChange sanitizerOptions();
+
+// A windowed program on its own private X server: the server starts, then
+// the program, and the object waits until the program's window is on screen.
+// Both end with the object, also when a test fails.
+class ProgramOnScreen {
+ public:
+  // Throws std::runtime_error when the window does not come up in time.
+  ProgramOnScreen(const std::string& program, const std::string& windowName);
+
+  XClient& x() { return *x_; }
+  Window window() const { return window_; }
+  ChildProcess& process() { return *process_; }
+  const std::string& display() const { return server_.display(); }
+
+  // The window as it is now; none when it is no longer on screen.
+  std::optional<Frame> capture() { return x_->capture(window_); }
+  // The first frame that `wanted` accepts, polling until `timeout`.
+  std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
+                                    std::chrono::milliseconds timeout);
+  void typeKey(KeySym key) { x_->typeKey(window_, key); }
+
+ private:
+  XvfbServer server_;
+  std::unique_ptr<XClient> x_;
+  std::unique_ptr<ChildProcess> process_;
+  Window window_ = 0;
+};
+
+}  // namespace novaferry::e2e

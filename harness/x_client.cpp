@@ -1,0 +1,181 @@
+#include "harness/x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace novaferry::e2e {
+namespace {
+
+// A window may vanish between two requests, as the game-over box does when
+// dismissed: its errors are expected, not fatal.
+bool requestFailed = false;
+
+int noteError(Display*, XErrorEvent*) {
+  requestFailed = true;
+  return 0;
+}
+
+struct XFreeDeleter {
+  void operator()(void* data) const { XFree(data); }
+};
+
+struct ImageDeleter {
+  void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+int channelShift(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+}  // namespace
+
+XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  if (display_ == nullptr) {
+    throw std::runtime_error("cannot connect to the X server " + display);
+  }
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+    XCloseDisplay(display_);
+    throw std::runtime_error("the X server " + display + " has no XTest extension");
+  }
+  XSetErrorHandler(noteError);
+}
+
+XClient::~XClient() {
+  XCloseDisplay(display_);
+}
+
+std::string XClient::name(Window window) {
+  const Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    const std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
+    if (type == utf8 && format == 8) {
+      return std::string(reinterpret_cast<const char*>(data), count);
+    }
+  }
+  char* fetched = nullptr;
+  if (XFetchName(display_, window, &fetched) != 0 && fetched != nullptr) {
+    const std::unique_ptr<char, XFreeDeleter> owned(fetched);
+    return fetched;
+  }
+  return {};
+}
+
+std::optional<Window> XClient::findWindow(const std::string& name) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  requestFailed = false;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<Window, XFreeDeleter> owned(children);
+  for (unsigned int i = 0; i < count; ++i) {
+    const std::optional<WindowGeometry> where = geometry(children[i]);
+    if (where && where->viewable && this->name(children[i]) == name) {
+      return children[i];
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> XClient::waitForWindow(const std::string& name,
+                                             std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (const std::optional<Window> window = findWindow(name)) {
+      return window;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::optional<WindowGeometry> XClient::geometry(Window window) {
+  requestFailed = false;
+  XWindowAttributes attributes{};
+  const Status got = XGetWindowAttributes(display_, window, &attributes);
+  XSync(display_, False);
+  if (got == 0 || requestFailed) {
+    return std::nullopt;
+  }
+  return WindowGeometry{attributes.x, attributes.y, attributes.width, attributes.height,
+                        attributes.map_state == IsViewable};
+}
+
+std::optional<XSizeHints> XClient::normalHints(Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(display_, window, &hints, &supplied) == 0) {
+    return std::nullopt;
+  }
+  return hints;
+}
+
+std::optional<Frame> XClient::capture(Window window) {
+  const std::optional<WindowGeometry> where = geometry(window);
+  if (!where || !where->viewable) {
+    return std::nullopt;
+  }
+  requestFailed = false;
+  const std::unique_ptr<XImage, ImageDeleter> image(
+      XGetImage(display_, window, 0, 0, static_cast<unsigned>(where->width),
+                static_cast<unsigned>(where->height), AllPlanes, ZPixmap));
+  XSync(display_, False);
+  if (!image || requestFailed) {
+    return std::nullopt;
+  }
+  const int red = channelShift(image->red_mask);
+  const int green = channelShift(image->green_mask);
+  const int blue = channelShift(image->blue_mask);
+  Frame frame{where->width, where->height, {}};
+  frame.pixels.reserve(static_cast<std::size_t>(where->width * where->height));
+  for (int y = 0; y < where->height; ++y) {
+    for (int x = 0; x < where->width; ++x) {
+      const unsigned long pixel = XGetPixel(image.get(), x, y);
+      frame.pixels.push_back(static_cast<Rgb>(((pixel & image->red_mask) >> red) << 16 |
+                                              ((pixel & image->green_mask) >> green) << 8 |
+                                              ((pixel & image->blue_mask) >> blue)));
+    }
+  }
+  return frame;
+}
+
+void XClient::typeKey(Window window, KeySym key) {
+  const std::optional<WindowGeometry> where = geometry(window);
+  if (where) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), where->x + where->width / 2,
+                         where->y + where->height / 2, CurrentTime);
+  }
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XSync(display_, False);
+}
+
+}  // namespace novaferry::e2e

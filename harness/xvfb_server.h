@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "harness/child_process.h"
+
+namespace novaferry::e2e {
+
+// A private X server on the first free display number, 1024 x 768 at 24 bits,
+// reachable only through its local socket. It ends with the object.
+class XvfbServer {
+ public:
+  XvfbServer();
+
+  // The value for DISPLAY, ":N".
+  const std::string& display() const { return display_; }
+
+ private:
+  std::unique_ptr<ChildProcess> process_;
+  std::string display_;
+};
+
+}  // namespace novaferry::e2e

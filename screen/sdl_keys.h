@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace novaferry {
+
+// The desktop key code the rules see for an SDL key.
+std::uint16_t keyCodeOf(SDL_Keycode key);
+
+// The desktop modifier state the rules see for SDL's modifiers.
+std::uint16_t shiftStateOf(Uint16 modifiers);
+
+}  // namespace novaferry
