@@ -1,33 +1,47 @@
 #!/bin/sh
-# Installs into a scratch DESTDIR and checks that every promised file is there
-# and that nothing lands outside usr/.
+# Installs into a scratch DESTDIR and checks that every promised file is there,
+# that nothing lands outside usr/, and that the desktop entry starts the game
+# where the install put it.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 app=$2
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
-DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 
-expected="usr/bin/novaferry
-usr/share/applications/$app.desktop
-usr/share/doc/novaferry/copyright
-usr/share/icons/hicolor/128x128/apps/$app.png
-usr/share/icons/hicolor/32x32/apps/$app.png
-usr/share/icons/hicolor/48x48/apps/$app.png
-usr/share/icons/hicolor/64x64/apps/$app.png
-usr/share/man/man6/novaferry.6.gz
-usr/share/metainfo/$app.metainfo.xml"
-actual=$(cd "$dest" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+# Installs with PREFIX into a fresh DESTDIR, which it prints.
+install_to() {
+  root=$(mktemp -d "$dest/root.XXXXXX")
+  DESTDIR=$root cmake --install "$build" --prefix "$1" >/dev/null
+  echo "$root"
+}
+
+# The desktop entry under ROOT/PREFIX validates and its Exec is EXEC, quoted
+# when it has a space, naming the installed game.
+check_exec() {
+  entry=$1$2/share/applications/$app.desktop
+  out=$(desktop-file-validate "$entry" 2>&1) || true
+  [ -z "$out" ] || { echo "prefix $2: $out"; exit 1; }
+  line=$(grep '^Exec=' "$entry")
+  [ "$line" = "Exec=$3" ] || { echo "prefix $2: $line, not Exec=$3"; exit 1; }
+  [ -x "$1$2/games/novaferry" ] || { echo "prefix $2: no game at $2/games/novaferry"; exit 1; }
+}
+
+tree=$(install_to /usr)
+expected=$(sed "s/@APP@/$app/g" "$here/installed_files.txt")
+actual=$(cd "$tree" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   echo "installed files differ from the promised list:"
-  printf '%s\n' "$expected" >"$dest.want"
-  printf '%s\n' "$actual" | diff "$dest.want" - || true
-  rm -f "$dest.want"
+  printf '%s\n' "$expected" >"$dest/want"
+  printf '%s\n' "$actual" | diff "$dest/want" - || true
   exit 1
 fi
 for size in 32 48 64 128; do
-  file "$dest/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" | grep -q "$size x $size, 8-bit/color RGBA" \
+  file "$tree/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" | grep -q "$size x $size, 8-bit/color RGBA" \
     || { echo "icon $size is not a ${size}x$size RGBA PNG"; exit 1; }
 done
-gzip -dc "$dest/usr/share/man/man6/novaferry.6.gz" | grep -q '^\.TH NOVAFERRY 6'
-echo "install tree: $(echo "$actual" | wc -l) files, all promised"
+gzip -dc "$tree/usr/share/man/man6/novaferry.6.gz" | grep -q '^\.TH NOVAFERRY 6'
+gzip -dc "$tree/usr/share/doc/novaferry/changelog.Debian.gz" | head -1 | grep -q '^novaferry ('
+check_exec "$tree" /usr /usr/games/novaferry
+check_exec "$(install_to '/opt/nova ferry')" '/opt/nova ferry' '"/opt/nova ferry/games/novaferry"'
+echo "install tree: $(echo "$actual" | wc -l) files, all promised; Exec follows the prefix"
