@@ -18,7 +18,7 @@ deb=$(echo "$out" | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Version Depends Recommends
 
-# Older lintian refuses to run as root; newer ones only need telling.
+# Some lintian releases refuse to run as root unless given --allow-root.
 as_root=""
 [ "$(id -u)" -ne 0 ] || ! lintian --allow-root --version >/dev/null 2>&1 || as_root=--allow-root
 status=0
