@@ -38,7 +38,9 @@ TEST(Replay, WritesTheLoadEventWithTheWindowAsDesigned) {
             R"("floorFilled":[0,0,0,0],"timer1":0,"timer2":0,"title":1,"jiki0":[176,500,1,2],)"
             R"("teki0":[288,500,1,3],"teki1":[248,500,1,3],"hito0":[35,500,1,4],)"
             R"("hito1":[440,500,1,4],"hito2":[40,500,1,4],"hito3":[40,500,1,4],)"
-            R"("print":[],"msgbox":[]})");
+            R"("calls":["randomize","pic jiki0 2","pic teki0 3","pic teki1 3",)"
+            R"("show hito0","pic hito0 4","show hito1","pic hito1 4","show hito2","pic hito2 4",)"
+            R"("show hito3","pic hito3 4","drawTitleScreen"],"print":[],"msgbox":[]})");
 }
 
 TEST(Replay, RoutesFiringsToTheRunningTimer) {

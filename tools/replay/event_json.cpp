@@ -23,6 +23,15 @@ void writeString(std::ostream& out, std::string_view text) {
   out << '"';
 }
 
+void writeStrings(std::ostream& out, const std::vector<std::string>& texts) {
+  out << '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    out << (i ? "," : "");
+    writeString(out, texts[i]);
+  }
+  out << ']';
+}
+
 template <typename Range>
 void writeArray(std::ostream& out, const Range& values) {
   out << '[';
@@ -94,12 +103,8 @@ void writeEventJson(std::ostream& out, std::string_view ev, const GameState& s,
     writeArray(f.key(n.name), fields);
   }
 
-  f.key("print") << '[';
-  for (std::size_t i = 0; i < p.printed.size(); ++i) {
-    out << (i ? "," : "");
-    writeString(out, p.printed[i]);
-  }
-  out << ']';
+  writeStrings(f.key("calls"), p.calls);
+  writeStrings(f.key("print"), p.printed);
   f.key("msgbox") << '[';
   for (std::size_t i = 0; i < p.messageBoxes.size(); ++i) {
     out << (i ? ",[" : "[");

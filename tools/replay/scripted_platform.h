@@ -39,7 +39,7 @@ class ScriptedPlatform : public Platform {
   void setTitleVisible(bool visible) override;
   void drawTitleScreen() override;
   void messageBox(std::string_view prompt, std::string_view title) override;
-  void randomize() override {}
+  void randomize() override;
   float rnd() override;
 
   void queueRandom(float r) { randoms_.push_back(r); }
@@ -53,9 +53,13 @@ class ScriptedPlatform : public Platform {
   int titleDrawings = 0;
   std::vector<std::string> printed;
   std::vector<std::pair<std::string, std::string>> messageBoxes;  // title, prompt
+  // Every call of the event in order, for what the state after it cannot
+  // show: a step run at another point of the event, or not at all.
+  std::vector<std::string> calls;
 
  private:
   SpriteView& active(SpriteArray array, int index);
+  void record(std::string call) { calls.push_back(std::move(call)); }
 
   std::array<SpriteView, 1> jiki_;
   std::array<SpriteView, 2> teki_;
