@@ -12,13 +12,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc < 2 || std::strcmp(argv[1], "-") == 0) {
-    return novaferry::runReplay(std::cin, std::cout, std::cerr);
+    return novaferry::runReplay(std::cin, "standard input", std::cout, std::cerr);
   }
   std::ifstream script(argv[1]);
-  if (!script) {
-    std::cerr << "novaferry-replay: cannot open " << argv[1] << ": " << std::strerror(errno)
-              << '\n';
-    return 2;
-  }
-  return novaferry::runReplay(script, std::cout, std::cerr);
+  return novaferry::runReplay(script, argv[1], std::cout, std::cerr);
 }
