@@ -110,6 +110,21 @@ TEST_F(EnemyCabs, TurnOnlyOnceAMovePassesTheTopOrBottomLine) {
   EXPECT_EQ(s().tekiDY[0], -3);
 }
 
+// The turn comes before the exit test: from speed 17 a move can end more than
+// 16 pixels past the top or bottom line, and the cab may still leave once held.
+TEST_F(EnemyCabs, TurnBeforeTheExitTestAtAnySpeed) {
+  s().tekiSpeed = 17;
+  for (const int line : {75, 285}) {
+    const int dy = line == 75 ? -17 : 17;
+    cab0(105, line, 0, dy, 1);
+    platform.queue({0.0f});
+    tick();
+    EXPECT_EQ(s().tekiMode[0], 0) << line;
+    EXPECT_EQ(s().tekiY[0], line) << line;
+    EXPECT_EQ(s().tekiDX[0], -17) << line;
+  }
+}
+
 TEST_F(EnemyCabs, LeaveByTheRollOnlyWithinSixteenPixelsOfAFloorLine) {
   const struct {
     int yAfterMove;
