@@ -11,8 +11,10 @@ void runEvents(Form1& form, Game& game) {
   for (;;) {
     form.present();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(
-            &event, form.timers().millisecondsToWait(std::chrono::steady_clock::now())) != 0) {
+    const TickTime now = std::chrono::steady_clock::now();
+    if (SDL_WaitEventTimeout(&event, form.gamepads().runDue(
+                                         game, now, form.timers().millisecondsToWait(now))) != 0) {
+      form.gamepads().handle(event, game);
       switch (event.type) {
         case SDL_QUIT:
           return;

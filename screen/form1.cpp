@@ -160,6 +160,7 @@ void Form1::messageBox(std::string_view prompt, std::string_view title) {
   present();
   showMessageBox_(window_.get(), prompt, title);
   discardKeysTypedMeanwhile();
+  gamepads_.discardPressesMeanwhile();
 }
 
 void Form1::randomize() {

@@ -10,6 +10,7 @@
 #include "core/random_source.h"
 #include "rules/platform.h"
 #include "screen/font_book.h"
+#include "screen/gamepads.h"
 #include "screen/sdl_handles.h"
 #include "screen/sprite_slots.h"
 #include "screen/title_box.h"
@@ -51,6 +52,7 @@ class Form1 final : public Platform {
   void invalidate() { changed_ = true; }
 
   GameTimers& timers() { return timers_; }
+  Gamepads& gamepads() { return gamepads_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
@@ -66,6 +68,7 @@ class Form1 final : public Platform {
   std::vector<const SpriteSlot*> backToFront_;
   TitleBox title_;
   GameTimers timers_;
+  Gamepads gamepads_;
   RandomSource random_;
   bool changed_ = true;
 };

@@ -19,10 +19,14 @@ struct TextureDeleter {
 struct FontDeleter {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
+struct GameControllerDeleter {
+  void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+};
 
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using FontHandle = std::unique_ptr<TTF_Font, FontDeleter>;
+using GameControllerHandle = std::unique_ptr<SDL_GameController, GameControllerDeleter>;
 
 }  // namespace novaferry

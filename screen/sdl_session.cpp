@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,10 @@ SdlSession::SdlSession() {
     throw std::runtime_error(std::string("no display to open the window on (") + SDL_GetError() +
                              "); start the game in a desktop session, or set DISPLAY to a "
                              "running X server");
+  }
+  // Gamepads are welcome but not needed: the keyboard plays the whole game.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "novaferry: gamepads cannot be used (%s)\n", SDL_GetError());
   }
   if (TTF_Init() != 0) {
     const std::string error = TTF_GetError();

@@ -2,7 +2,8 @@
 
 namespace novaferry {
 
-// SDL's video and font libraries, started for the life of the object.
+// SDL's video, game controller and font libraries, started for the life of
+// the object.
 class SdlSession {
  public:
   // Throws std::runtime_error saying what is missing when they cannot start.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <bitset>
+#include <cstddef>
+#include <map>
+
+#include "core/game_timers.h"
+#include "core/key_repeat.h"
+#include "rules/game.h"
+#include "screen/sdl_handles.h"
+
+namespace novaferry {
+
+// The game controllers plugged in, played as keys: the d-pad and the left
+// stick are the four arrow keys, repeating while held, and A, B, X, Y and
+// Start are Enter.
+class Gamepads {
+ public:
+  // Opens a controller as it is plugged in and closes it as it is pulled out,
+  // and sends `game` the key-downs its presses make. Any other event is left
+  // alone.
+  void handle(const SDL_Event& event, Game& game);
+  // Sends `game` the arrow repeat due at `now`, if any. Returns `wait`, in
+  // milliseconds with -1 for no end, cut short to when the next repeat is due.
+  int runDue(Game& game, TickTime now, int wait);
+  // Drops whatever the controllers did while a modal box held the program, so
+  // that none of it reaches the game after the box; held arrows stop repeating.
+  void discardPressesMeanwhile();
+
+ private:
+  // Which of the four arrows, Left, Up, Right and Down, a control holds.
+  using Arrows = std::bitset<4>;
+  struct Pad {
+    GameControllerHandle controller;
+    Arrows dpad;
+    Arrows stick;
+  };
+
+  void plugIn(int deviceIndex);
+  void pullOut(SDL_JoystickID id);
+  // Makes `held` hold `after` instead, pressing what it takes up and letting
+  // go of what it leaves.
+  void hold(Arrows& held, Arrows after, Game& game, TickTime now);
+  bool anyHolds(std::size_t arrow) const;
+
+  std::map<SDL_JoystickID, Pad> pads_;
+  KeyRepeat repeat_;
+};
+
+}  // namespace novaferry

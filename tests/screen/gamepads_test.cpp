@@ -1,0 +1,290 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "rules/game.h"
+#include "screen/event_loop.h"
+#include "screen_fixture.h"
+
+namespace novaferry {
+namespace {
+
+// A controller of SDL's own, plugged in for the life of the object. Its
+// buttons and axes are numbered as the game-controller API numbers them.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "virtual pad";
+    joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+    EXPECT_NE(joystick_, nullptr) << SDL_GetError();
+  }
+  ~VirtualPad() { unplug(); }
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+
+  void press(SDL_GameControllerButton button) { set(button, SDL_PRESSED); }
+  void release(SDL_GameControllerButton button) { set(button, SDL_RELEASED); }
+  void tilt(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+  }
+  void unplug() {
+    if (joystick_ == nullptr) {
+      return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+        SDL_JoystickDetachVirtual(i);
+      }
+    }
+  }
+
+ private:
+  void set(SDL_GameControllerButton button, Uint8 state) {
+    SDL_JoystickSetVirtualButton(joystick_, button, state);
+  }
+
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+void pushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+struct Steps {
+  int dx;
+  int dy;
+  bool operator==(const Steps&) const = default;
+};
+
+void PrintTo(const Steps& s, std::ostream* os) {
+  *os << "(" << s.dx << ", " << s.dy << ")";
+}
+
+class GamepadTest : public ScreenTest {
+ protected:
+  static void SetUpTestSuite() {
+    ScreenTest::SetUpTestSuite();
+    // The offscreen window never has the keyboard focus, and without it SDL
+    // holds back what a controller presses.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  }
+
+  GamepadTest() {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    game.Form_Load();
+  }
+
+  // Runs what the controllers have done so far through the window's loop.
+  void deliver() {
+    SDL_PumpEvents();
+    pushQuit();
+    runEvents(form, game);
+  }
+
+  // Whether an arrow is held and repeating.
+  bool repeating() {
+    return form.gamepads().runDue(game, std::chrono::steady_clock::now(), -1) >= 0;
+  }
+
+  // The taxi stands still where the left shaft meets the top floor, where
+  // every arrow steers it its own way, with no tick to move it.
+  void standAtCrossing() {
+    GameState& s = game.state();
+    s.started = 1;
+    s.jikiX = 105;
+    s.jikiY = 75;
+    s.jikiDX = 0;
+    s.jikiDY = 0;
+    form.timers().setInterval(TimerId::Timer1, 0, std::chrono::steady_clock::now());
+  }
+  Steps steps() const { return {game.state().jikiDX, game.state().jikiDY}; }
+
+  Game game{form};
+};
+
+constexpr Steps still{0, 0};
+constexpr Steps leftward{-5, 0};
+constexpr Steps upward{0, -5};
+constexpr Steps rightward{5, 0};
+constexpr Steps downward{0, 5};
+
+TEST_F(GamepadTest, TheDpadAndTheLeftStickPastItsDeadZoneAreTheArrowKeys) {
+  const std::vector<std::pair<std::function<void(VirtualPad&)>, Steps>> cases = {
+      {[](VirtualPad& p) { p.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT); }, leftward},
+      {[](VirtualPad& p) { p.press(SDL_CONTROLLER_BUTTON_DPAD_UP); }, upward},
+      {[](VirtualPad& p) { p.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); }, rightward},
+      {[](VirtualPad& p) { p.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); }, downward},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768); }, leftward},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32768); }, upward},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767); }, rightward},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767); }, downward},
+      // Half way takes hold; short of it the stick is not yet an arrow.
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTX, 16384); }, rightward},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTX, 16383); }, still},
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_LEFTY, -8000); }, still},
+      // The right stick and the shoulders do not steer.
+      {[](VirtualPad& p) { p.tilt(SDL_CONTROLLER_AXIS_RIGHTX, 32767); }, still},
+      {[](VirtualPad& p) { p.press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER); }, still},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    VirtualPad pad;
+    deliver();
+    standAtCrossing();
+    cases[i].first(pad);
+    deliver();
+    EXPECT_EQ(steps(), cases[i].second) << "case " << i;
+  }
+}
+
+TEST_F(GamepadTest, AStickNearTheLineSendsOneKeyDownUntilItComesBackInsideTheDeadZone) {
+  VirtualPad pad;
+  deliver();
+  // The key-downs each position sends, told by the taxi's steps.
+  const std::pair<Sint16, Steps> path[] = {
+      {20000, rightward}, {12000, still},     {20000, still},     {9000, still},
+      {5000, still},      {20000, rightward}, {-20000, leftward},
+  };
+  standAtCrossing();
+  for (const auto& [x, expected] : path) {
+    game.state().jikiDX = 0;
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, x);
+    deliver();
+    EXPECT_EQ(steps(), expected) << "x " << x;
+  }
+}
+
+TEST_F(GamepadTest, AHeldArrowGoesDownAtOnceAndRepeatsUntilReleased) {
+  VirtualPad pad;
+  deliver();
+  EXPECT_FALSE(repeating());
+  standAtCrossing();
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  deliver();
+  EXPECT_EQ(steps(), rightward);
+  EXPECT_TRUE(repeating());
+  pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  deliver();
+  EXPECT_FALSE(repeating());
+}
+
+TEST_F(GamepadTest, AnArrowRepeatsWhileAnyControlOfAnyPadStillHoldsIt) {
+  VirtualPad first;
+  VirtualPad second;
+  deliver();
+  first.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  first.tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  second.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  deliver();
+  first.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  deliver();
+  EXPECT_TRUE(repeating());
+  second.unplug();
+  deliver();
+  EXPECT_TRUE(repeating());
+  first.tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  deliver();
+  EXPECT_FALSE(repeating());
+}
+
+TEST_F(GamepadTest, PullingAPadOutMidPressStopsTheRepeat) {
+  VirtualPad pad;
+  deliver();
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  deliver();
+  ASSERT_TRUE(repeating());
+  pad.unplug();
+  // SDL lets go of the button as the pad goes; the game must not count on it.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
+  deliver();
+  EXPECT_FALSE(repeating());
+}
+
+TEST_F(GamepadTest, TheRepeatStopsWhenTheWindowGoesToTheBackground) {
+  VirtualPad pad;
+  deliver();
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  deliver();
+  ASSERT_TRUE(repeating());
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&focusLost);
+  deliver();
+  EXPECT_FALSE(repeating());
+}
+
+TEST_F(GamepadTest, AFaceButtonOrStartBeginsAGameAndInPlayDoesNothing) {
+  const std::pair<SDL_GameControllerButton, int> cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, 1},
+      {SDL_CONTROLLER_BUTTON_B, 1},
+      {SDL_CONTROLLER_BUTTON_X, 1},
+      {SDL_CONTROLLER_BUTTON_Y, 1},
+      {SDL_CONTROLLER_BUTTON_START, 1},
+      {SDL_CONTROLLER_BUTTON_BACK, 0},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0},
+  };
+  for (const auto& [button, started] : cases) {
+    VirtualPad pad;
+    game.Form_Load();
+    deliver();
+    pad.press(button);
+    deliver();
+    EXPECT_EQ(game.state().started, started) << "button " << button;
+
+    pad.release(button);
+    standAtCrossing();
+    pad.press(button);
+    deliver();
+    EXPECT_EQ(steps(), still) << "button " << button;
+    EXPECT_EQ(game.state().jikiX, 105) << "button " << button;
+  }
+}
+
+TEST_F(GamepadTest, WhatThePadsDidWhileTheBoxWasOpenNeverReachesTheNextGame) {
+  VirtualPad pad;
+  deliver();
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  deliver();
+  ASSERT_EQ(game.state().started, 1);
+  whileBoxOpen = [&pad] {
+    pad.press(SDL_CONTROLLER_BUTTON_A);
+    pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  };
+  // As a hit ends the game: the box, then the title screen.
+  form.messageBox("SCORE 0", "GAME OVER");
+  game.Form_Load();
+  deliver();
+  EXPECT_EQ(game.state().started, 0);
+  EXPECT_FALSE(repeating());
+
+  // The stick held through the box wavers, and the d-pad held through it is
+  // let go: neither is a key.
+  pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -25000);
+  pad.release(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  deliver();
+  EXPECT_EQ(game.state().started, 0);
+
+  // The d-pad let go of during the box presses as new.
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  deliver();
+  EXPECT_EQ(game.state().started, 1);
+}
+
+}  // namespace
+}  // namespace novaferry
