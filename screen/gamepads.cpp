@@ -117,8 +117,9 @@ void Gamepads::discardPressesMeanwhile() {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
   repeat_.stop();
-  // What is still held stays held without a key-down, so that its release,
-  // and the next press after it, are told apart from a stick's jitter.
+  // What is still held counts as held, with no key-down: letting go of it
+  // later sends nothing, and a stick held through the box that wavers does
+  // not press again.
   for (auto& [id, pad] : pads_) {
     for (std::size_t arrow = 0; arrow < dpadButtons.size(); ++arrow) {
       pad.dpad[arrow] = SDL_GameControllerGetButton(pad.controller.get(), dpadButtons[arrow]) != 0;
@@ -136,8 +137,8 @@ void Gamepads::plugIn(int deviceIndex) {
     return;
   }
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));
-  // SDL announces the controllers present at start as plugged in, and opening
-  // one twice only counts it twice.
+  // SDL announces the controllers present at start as plugged in; one
+  // announced again is already open, and this second opening closes at once.
   pads_.try_emplace(id, Pad{std::move(controller), {}, {}});
 }
 
