@@ -51,10 +51,23 @@ void sendKey(Game& game, std::uint16_t keyCode) {
   game.Form_KeyDown(keyCode, 0);
 }
 
+// The mark sent after what the controllers did behind a modal box.
+Uint32 afterTheBox() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 }  // namespace
 
+Gamepads::Gamepads() {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i)) {
+      plugIn(i);
+    }
+  }
+}
+
 void Gamepads::handle(const SDL_Event& event, Game& game) {
-  const TickTime now = std::chrono::steady_clock::now();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       plugIn(event.cdevice.which);
@@ -63,33 +76,12 @@ void Gamepads::handle(const SDL_Event& event, Game& game) {
       pullOut(event.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      const auto pad = pads_.find(event.cbutton.which);
-      if (pad == pads_.end()) {
-        break;
-      }
-      const bool pressed = event.cbutton.state == SDL_PRESSED;
-      const auto dpad = std::find(dpadButtons.begin(), dpadButtons.end(), event.cbutton.button);
-      if (dpad != dpadButtons.end()) {
-        Arrows after = pad->second.dpad;
-        after[static_cast<std::size_t>(dpad - dpadButtons.begin())] = pressed;
-        hold(pad->second.dpad, after, game, now);
-      } else if (pressed && std::find(faceButtons.begin(), faceButtons.end(),
-                                      event.cbutton.button) != faceButtons.end()) {
-        // Enter: on the title screen any key starts a game; in play the rules
-        // ignore it.
-        sendKey(game, desktopKeyCode("Enter"));
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      if (marksAwaited_ == 0) {
+        press(event, game, std::chrono::steady_clock::now());
       }
       break;
-    }
-    case SDL_CONTROLLERAXISMOTION: {
-      const auto pad = pads_.find(event.caxis.which);
-      if (pad != pads_.end()) {
-        hold(pad->second.stick, stickAfter(pad->second.stick, event.caxis.axis, event.caxis.value),
-             game, now);
-      }
-      break;
-    }
     case SDL_WINDOWEVENT:
       // As a keyboard's repeats do, an arrow's stop when the window goes to
       // the background; SDL then holds back the controllers' presses too.
@@ -98,7 +90,37 @@ void Gamepads::handle(const SDL_Event& event, Game& game) {
       }
       break;
     default:
+      if (event.type == afterTheBox()) {
+        --marksAwaited_;
+      }
       break;
+  }
+}
+
+void Gamepads::press(const SDL_Event& event, Game& game, TickTime now) {
+  if (event.type == SDL_CONTROLLERAXISMOTION) {
+    const auto pad = pads_.find(event.caxis.which);
+    if (pad != pads_.end()) {
+      hold(pad->second.stick, stickAfter(pad->second.stick, event.caxis.axis, event.caxis.value),
+           game, now);
+    }
+    return;
+  }
+  const auto pad = pads_.find(event.cbutton.which);
+  if (pad == pads_.end()) {
+    return;
+  }
+  const bool pressed = event.cbutton.state == SDL_PRESSED;
+  const auto dpad = std::find(dpadButtons.begin(), dpadButtons.end(), event.cbutton.button);
+  if (dpad != dpadButtons.end()) {
+    Arrows after = pad->second.dpad;
+    after[static_cast<std::size_t>(dpad - dpadButtons.begin())] = pressed;
+    hold(pad->second.dpad, after, game, now);
+  } else if (pressed && std::find(faceButtons.begin(), faceButtons.end(), event.cbutton.button) !=
+                            faceButtons.end()) {
+    // Enter: on the title screen any key starts a game; in play the rules
+    // ignore it.
+    sendKey(game, desktopKeyCode("Enter"));
   }
 }
 
@@ -114,8 +136,15 @@ int Gamepads::runDue(Game& game, TickTime now, int wait) {
 }
 
 void Gamepads::discardPressesMeanwhile() {
+  // The events the controllers made behind the box are dropped as they come,
+  // up to a mark sent after them, rather than taken out of a queue that
+  // others read too.
   SDL_PumpEvents();
-  SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
+  SDL_Event mark{};
+  mark.type = afterTheBox();
+  if (SDL_PushEvent(&mark) >= 0) {
+    ++marksAwaited_;
+  }
   repeat_.stop();
   // What is still held counts as held, with no key-down: letting go of it
   // later sends nothing, and a stick held through the box that wavers does

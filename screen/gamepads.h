@@ -18,6 +18,9 @@ namespace novaferry {
 // Start are Enter.
 class Gamepads {
  public:
+  // Opens the controllers plugged in already.
+  Gamepads();
+
   // Opens a controller as it is plugged in and closes it as it is pulled out,
   // and sends `game` the key-downs its presses make. Any other event is left
   // alone.
@@ -38,6 +41,7 @@ class Gamepads {
     Arrows stick;
   };
 
+  void press(const SDL_Event& event, Game& game, TickTime now);
   void plugIn(int deviceIndex);
   void pullOut(SDL_JoystickID id);
   // Makes `held` hold `after` instead, pressing what it takes up and letting
@@ -47,6 +51,9 @@ class Gamepads {
 
   std::map<SDL_JoystickID, Pad> pads_;
   KeyRepeat repeat_;
+  // Marks sent after a modal box and not yet come back: the controllers'
+  // events ahead of them happened behind the box.
+  int marksAwaited_ = 0;
 };
 
 }  // namespace novaferry

@@ -7,6 +7,7 @@
 
 #include "rules/game.h"
 #include "screen/event_loop.h"
+#include "screen/gamepads.h"
 #include "screen_fixture.h"
 
 namespace novaferry {
@@ -147,6 +148,21 @@ TEST_F(GamepadTest, TheDpadAndTheLeftStickPastItsDeadZoneAreTheArrowKeys) {
     deliver();
     EXPECT_EQ(steps(), cases[i].second) << "case " << i;
   }
+}
+
+TEST_F(GamepadTest, APadPluggedInBeforeTheStartIsPlayed) {
+  VirtualPad pad;
+  // Its announcement is gone before anyone reads it.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Gamepads gamepads;
+  pad.press(SDL_CONTROLLER_BUTTON_START);
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    gamepads.handle(event, game);
+  }
+  EXPECT_EQ(game.state().started, 1);
 }
 
 TEST_F(GamepadTest, AStickNearTheLineSendsOneKeyDownUntilItComesBackInsideTheDeadZone) {
