@@ -34,6 +34,16 @@ struct ControlDesign {
   std::optional<Picture> picture{};       // picture sources only
 };
 
+// Text sizes are points at 96 dots per inch, as on the desktop the game was made for.
+inline constexpr int dotsPerInch = 96;
+
+// The window's own font, the score's, is the desktop's default at its default size.
+inline constexpr int windowFontPoints = 9;
+
+// A picture box starts in the desktop's button-face grey, in the default font
+// size; the title box is given its own fore colour.
+inline constexpr Colour titleBoxBackColour = rgb(0xC0C0C0);
+inline constexpr int titleBoxFontPoints = 8;
 inline constexpr Colour titleBoxForeColour = rgb(0xC04000);
 
 // The eighteen controls in design order, which is also the stacking order,

@@ -5,11 +5,6 @@
 #include <utility>
 
 namespace novaferry {
-namespace {
-
-constexpr unsigned dotsPerInch = 96;
-
-}  // namespace
 
 FontBook::FontBook(FontFaces faces) : faces_(std::move(faces)) {
   windowFont();

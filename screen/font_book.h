@@ -4,13 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "core/form1_design.h"
 #include "screen/font_lookup.h"
 #include "screen/sdl_handles.h"
 
 namespace novaferry {
-
-// Sizes are in points at 96 dots per inch.
-inline constexpr int windowFontPoints = 9;
 
 // The fonts of the window and the title box. Each face is opened once and
 // serves every size and style it is asked for, so a font is good until the

@@ -7,22 +7,14 @@
 #include "assets/pictures.h"
 
 namespace novaferry {
-namespace {
-
-// A picture box starts in the desktop's button-face grey, in the desktop's
-// default font size.
-constexpr Colour buttonFace = rgb(0xC0C0C0);
-constexpr int defaultPoints = 8;
-
-}  // namespace
 
 TitleBox::TitleBox(SDL_Renderer* renderer, const Rect& created, Colour foreColour, FontBook& fonts)
     : fonts_(fonts),
       area_(toSdlRect(created)),
-      canvas_(renderer, created.w, created.h, buttonFace),
-      backColour_(buttonFace),
+      canvas_(renderer, created.w, created.h, titleBoxBackColour),
+      backColour_(titleBoxBackColour),
       foreColour_(foreColour),
-      points_(defaultPoints) {}
+      points_(titleBoxFontPoints) {}
 
 void TitleBox::setHeight(int height) {
   resize(area_.w, height);

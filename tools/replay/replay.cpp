@@ -1,9 +1,11 @@
 #include "tools/replay/replay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -89,10 +91,17 @@ bool decimalBelowOne(std::string_view text) {
 
 // The platform's numbers are single precision: round toward zero so that a
 // value just below 1 never becomes 1, even where the double already did.
+// Not every standard library the driver is built with reads a double with
+// std::from_chars; strtod in the program's "C" locale reads the same decimal
+// forms once a sign, hexadecimal and leading blanks are ruled out.
 float parseRandom(const std::string& word) {
-  double v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) {
+  const bool decimal = !word.empty() && word[0] != '+' &&
+                       !std::isspace(static_cast<unsigned char>(word[0])) &&
+                       word.find_first_of("xXpP") == std::string::npos;
+  char* end = nullptr;
+  errno = 0;
+  double v = decimal ? std::strtod(word.c_str(), &end) : 0.0;
+  if (!decimal || end != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(v)) {
     throw ScriptError{"bad number '" + quote(word) + "'"};
   }
   if (v == 1.0 && decimalBelowOne(word)) {

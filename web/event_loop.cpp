@@ -1,0 +1,72 @@
+#include "web/event_loop.h"
+
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "core/key_codes.h"
+
+namespace novaferry {
+namespace {
+
+// The keys whose default would scroll the page under the game.
+constexpr std::array<std::string_view, 9> scrollingKeys{
+    "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "Space", "PageUp", "PageDown", "Home", "End",
+};
+
+bool scrollsThePage(std::string_view code) {
+  return std::find(scrollingKeys.begin(), scrollingKeys.end(), code) != scrollingKeys.end();
+}
+
+}  // namespace
+
+void EventLoop::start() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
+  emscripten_request_animation_frame_loop(&onFrame, this);
+  schedule();
+}
+
+void EventLoop::schedule() {
+  if (timeout_ != 0) {
+    emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+  }
+  const int wait = form_.timers().millisecondsToWait(std::chrono::steady_clock::now());
+  if (wait >= 0) {
+    timeout_ = emscripten_set_timeout(&onTimeout, wait, this);
+  }
+}
+
+// A page that was hidden or frozen wakes late: the timers then run one tick
+// and keep their pace from now, as after any stall.
+void EventLoop::onTimeout(void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  self.timeout_ = 0;
+  self.form_.timers().runDue(self.game_, std::chrono::steady_clock::now());
+  self.schedule();
+}
+
+EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  // The open box takes the key (Enter and Space dismiss it); the game never sees it.
+  if (self.form_.boxOpen()) {
+    return EM_FALSE;
+  }
+  std::uint16_t keyCode = desktopKeyCode(event->code);
+  self.game_.Form_KeyDown(
+      keyCode,
+      desktopShiftState(Modifiers{event->shiftKey != 0, event->ctrlKey != 0, event->altKey != 0}));
+  self.schedule();
+  return scrollsThePage(event->code) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL EventLoop::onFrame(double, void* loop) {
+  static_cast<EventLoop*>(loop)->form_.present();
+  return EM_TRUE;
+}
+
+}  // namespace novaferry

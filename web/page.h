@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/colour.h"
+#include "core/form1_design.h"
+#include "core/picture_table.h"
+
+namespace novaferry::page {
+
+// The faces the page carries, in the order the build lists them.
+enum class Face { title = 0, window = 1 };
+
+// What the page draws on: the canvas the player sees, and the two drawings
+// the window keeps off screen.
+enum class Surface { screen = -1, windowLayer = 0, titleBox = 1 };
+
+// The size the desktop draws a font of `points` at: the faces ask their
+// rasteriser for whole pixels.
+constexpr int pixelsOf(int points) {
+  return (points * dotsPerInch + 36) / 72;
+}
+
+struct TextStyle {
+  Face face;
+  int points;
+  bool bold;
+  bool italic;
+  Colour colour;
+  std::optional<Colour> box;  // an opaque box behind the text
+};
+
+// Starts fetching the picture; the browser decodes it.
+void loadPicture(Picture picture, std::string_view url);
+// Runs `ready` once every picture and face is in, or shows what is missing.
+void whenLoaded(void (*ready)());
+void showTrouble(std::string_view message);
+
+void makeSurface(Surface surface, int width, int height, Colour colour);
+void resizeSurface(Surface surface, int width, int height, Colour colour);
+void fillSurface(Surface surface, Colour colour);
+void drawPicture(Surface target, Picture picture, const Rect& from, int x, int y);
+void drawSurface(Surface target, Surface source, int x, int y);
+void drawText(Surface target, std::string_view text, int x, int y, const TextStyle& style);
+
+// Opens the modal box; `closed(data)` runs once the player has dismissed it.
+void showMessageBox(std::string_view prompt, std::string_view title, void (*closed)(void*),
+                    void* data);
+
+}  // namespace novaferry::page

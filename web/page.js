@@ -1,0 +1,134 @@
+// The page's side of the browser binding: the fonts, the pictures, the
+// canvases and the game-over box. The game reaches it through page.cpp.
+var Page = {
+  faces: [],
+  loading: [],
+  pictures: [],
+  surfaces: [],
+  screen: null,
+
+  // A face cut down to `text`; the game draws nothing before every face is in.
+  face(name, url, ascender, descender, unitsPerEm, text) {
+    const family = 'NovaFerry ' + name;
+    document.fonts.add(new FontFace(family, 'url(' + url + ')'));
+    Page.faces.push({family, ascender, descender, unitsPerEm});
+    Page.loading.push(document.fonts.load('16px "' + family + '"', text).then((loaded) => {
+      if (loaded.length === 0) {
+        throw new Error('the font ' + url + ' could not be loaded');
+      }
+    }));
+  },
+
+  // Decoded by the browser as stored: no colour conversion, no premultiplying.
+  picture(id, url) {
+    Page.loading.push(fetch(url)
+      .then((response) => {
+        if (!response.ok) {
+          throw new Error('the picture ' + url + ' could not be loaded');
+        }
+        return response.blob();
+      })
+      .then((blob) => createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'}))
+      .then((bitmap) => { Page.pictures[id] = bitmap; }, (error) => {
+        throw new Error(error.message.startsWith('the picture') ? error.message
+                        : 'the picture ' + url + ' could not be decoded');
+      }));
+  },
+
+  whenLoaded(ready) {
+    Promise.all(Page.loading).then(ready, (error) => Page.trouble(error.message));
+  },
+
+  trouble(message) {
+    const text = document.getElementById('trouble');
+    text.textContent = 'NOVAFERRY cannot start: ' + message;
+    text.hidden = false;
+  },
+
+  css(colour) {
+    return 'rgb(' + (colour & 0xFF) + ',' + ((colour >> 8) & 0xFF) + ',' + ((colour >> 16) & 0xFF) + ')';
+  },
+
+  context(id) {
+    return id < 0 ? Page.screen : Page.surfaces[id];
+  },
+
+  makeSurface(id, width, height, colour) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    Page.surfaces[id] = canvas.getContext('2d', {alpha: false});
+    Page.fill(id, colour);
+  },
+
+  // What the surface holds stays; new room shows `colour`.
+  resizeSurface(id, width, height, colour) {
+    const old = Page.surfaces[id].canvas;
+    Page.makeSurface(id, width, height, colour);
+    Page.surfaces[id].drawImage(old, 0, 0);
+  },
+
+  fill(id, colour) {
+    const context = Page.context(id);
+    context.fillStyle = Page.css(colour);
+    context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+  },
+
+  drawPicture(id, picture, sx, sy, width, height, dx, dy) {
+    Page.context(id).drawImage(Page.pictures[picture], sx, sy, width, height, dx, dy, width, height);
+  },
+
+  drawSurface(id, source, x, y) {
+    Page.context(id).drawImage(Page.surfaces[source].canvas, x, y);
+  },
+
+  // One line with its top-left corner at (x, y), drawn as the desktop's text
+  // library draws it: the baseline one ascent down, bold by the browser, italic
+  // slanted by the desktop's own shear about the baseline, and for `back` >= 0
+  // on an opaque box of that colour as high as the face.
+  text(id, faceIndex, pixels, bold, italic, colour, back, x, y, text) {
+    const context = Page.context(id);
+    const face = Page.faces[faceIndex];
+    const ascent = Math.ceil(pixels * face.ascender / face.unitsPerEm);
+    const baseline = y + ascent;
+    context.font = (bold ? 'bold ' : '') + pixels + 'px "' + face.family + '"';
+    context.textBaseline = 'alphabetic';
+    if (back >= 0) {
+      const height = Math.ceil(pixels * (face.ascender - face.descender) / face.unitsPerEm);
+      context.fillStyle = Page.css(back);
+      context.fillRect(x, y, Math.ceil(context.measureText(text).width), height);
+    }
+    context.save();
+    if (italic) {
+      context.setTransform(1, 0, -Page.italicShear, 1, Page.italicShear * baseline, 0);
+    }
+    context.fillStyle = Page.css(colour);
+    context.fillText(text, x, baseline);
+    context.restore();
+  },
+  italicShear: 0.207,
+
+  showBox(prompt, title, closed) {
+    const box = document.getElementById('message');
+    document.getElementById('message-title').textContent = title;
+    document.getElementById('message-prompt').textContent = prompt;
+    box.addEventListener('close', closed, {once: true});
+    box.showModal();
+  },
+
+  // The canvas at the largest whole multiple of its size that the window
+  // holds, in device pixels, so that every game pixel stays a crisp square.
+  fit() {
+    const canvas = Page.screen.canvas;
+    const ratio = window.devicePixelRatio || 1;
+    const factor = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / canvas.width,
+                                                   window.innerHeight * ratio / canvas.height)));
+    canvas.style.width = canvas.width * factor / ratio + 'px';
+    canvas.style.height = canvas.height * factor / ratio + 'px';
+  },
+};
+
+Page.screen = document.getElementById('form1').getContext('2d', {alpha: false});
+Page.fit();
+window.addEventListener('resize', Page.fit);
+Module['onAbort'] = (what) => Page.trouble(String(what));
