@@ -21,6 +21,15 @@ def cut(source, text, woff2):
     subset.save_font(font, woff2, options)
 
 
+def vertical_metrics(face):
+    """Ascender and descender as FreeType reports them: the typographic ones
+    where the face asks for them, else those of the horizontal header."""
+    os2 = face["OS/2"]
+    if os2.fsSelection & (1 << 7):
+        return os2.sTypoAscender, os2.sTypoDescender
+    return face["hhea"].ascent, face["hhea"].descent
+
+
 def main(args):
     faces_js, faces = args[0], args[1:]
     if not faces or len(faces) % 4:
@@ -33,11 +42,11 @@ def main(args):
         # The desktop's text library places a line by these: the baseline
         # one ascent below the pen, and an opaque box as high as both together.
         face = TTFont(source)
+        ascender, descender = vertical_metrics(face)
         lines.append(
             "Page.face(%s, %s, %d, %d, %d, %s);"
             % (json.dumps(name), json.dumps("fonts/" + os.path.basename(woff2)),
-               face["hhea"].ascent, face["hhea"].descent, face["head"].unitsPerEm,
-               json.dumps(text))
+               ascender, descender, face["head"].unitsPerEm, json.dumps(text))
         )
     with open(faces_js, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

@@ -1,7 +1,5 @@
 #include "web/event_loop.h"
 
-#include <emscripten/eventloop.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "core/key_codes.h"
+#include "web/page.h"
 
 namespace novaferry {
 namespace {
@@ -31,21 +30,14 @@ void EventLoop::start() {
 }
 
 void EventLoop::schedule() {
-  if (timeout_ != 0) {
-    emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
-  }
-  const int wait = form_.timers().millisecondsToWait(std::chrono::steady_clock::now());
-  if (wait >= 0) {
-    timeout_ = emscripten_set_timeout(&onTimeout, wait, this);
-  }
+  page::wakeAfter(form_.timers().millisecondsToWait(std::chrono::steady_clock::now()), &onTimeout,
+                  this);
 }
 
 // A page that was hidden or frozen wakes late: the timers then run one tick
 // and keep their pace from now, as after any stall.
 void EventLoop::onTimeout(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
-  self.timeout_ = 0;
   self.form_.timers().runDue(self.game_, std::chrono::steady_clock::now());
   self.schedule();
 }

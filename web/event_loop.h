@@ -27,7 +27,6 @@ class EventLoop {
 
   Form1& form_;
   Game& game_;
-  long timeout_ = 0;
 };
 
 }  // namespace novaferry

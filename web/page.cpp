@@ -36,6 +36,9 @@ EM_JS(void, jsDrawSurface, (int id, int source, int x, int y), {
 EM_JS(void, jsText, (int id, int face, int pixels, int bold, int italic, int colour, int back, int x, int y, const char* text), {
   Page.text(id, face, pixels, bold !== 0, italic !== 0, colour, back, x, y, UTF8ToString(text));
 });
+EM_JS(void, jsWake, (int delay, int callback, void* data), {
+  Page.wake(delay, () => getWasmTableEntry(callback)(data));
+});
 EM_JS(void, jsShowBox, (const char* prompt, const char* title, int closed, void* data), {
   Page.showBox(UTF8ToString(prompt), UTF8ToString(title), () => getWasmTableEntry(closed)(data));
 });
@@ -93,6 +96,10 @@ void drawText(Surface target, std::string_view text, int x, int y, const TextSty
   jsText(idOf(target), static_cast<int>(style.face), pixelsOf(style.points), style.bold ? 1 : 0,
          style.italic ? 1 : 0, colourOf(style.colour), style.box ? colourOf(*style.box) : -1, x, y,
          std::string(text).c_str());
+}
+
+void wakeAfter(int milliseconds, void (*callback)(void*), void* data) {
+  jsWake(milliseconds, tableIndexOf(callback), data);
 }
 
 void showMessageBox(std::string_view prompt, std::string_view title, void (*closed)(void*),

@@ -44,6 +44,10 @@ void drawPicture(Surface target, Picture picture, const Rect& from, int x, int y
 void drawSurface(Surface target, Surface source, int x, int y);
 void drawText(Surface target, std::string_view text, int x, int y, const TextStyle& style);
 
+// Runs `callback(data)` after `milliseconds`, in place of any wake-up asked
+// for before; a negative time only cancels that.
+void wakeAfter(int milliseconds, void (*callback)(void*), void* data);
+
 // Opens the modal box; `closed(data)` runs once the player has dismissed it.
 void showMessageBox(std::string_view prompt, std::string_view title, void (*closed)(void*),
                     void* data);

@@ -82,31 +82,61 @@ var Page = {
     Page.context(id).drawImage(Page.surfaces[source].canvas, x, y);
   },
 
-  // One line with its top-left corner at (x, y), drawn as the desktop's text
-  // library draws it: the baseline one ascent down, bold by the browser, italic
-  // slanted by the desktop's own shear about the baseline, and for `back` >= 0
-  // on an opaque box of that colour as high as the face.
+  // One line with its top-left corner at (x, y), drawn the way the desktop's
+  // text library draws it: each glyph at a whole pixel, a whole number of
+  // pixels after the last; the baseline one ascent down; italic as a shear
+  // about the baseline; bold by smearing each glyph a tenth of the size to the
+  // right. For `back` >= 0 the line stands on an opaque box as high as the face.
   text(id, faceIndex, pixels, bold, italic, colour, back, x, y, text) {
     const context = Page.context(id);
     const face = Page.faces[faceIndex];
-    const ascent = Math.ceil(pixels * face.ascender / face.unitsPerEm);
-    const baseline = y + ascent;
-    context.font = (bold ? 'bold ' : '') + pixels + 'px "' + face.family + '"';
+    const baseline = y + Math.ceil(pixels * face.ascender / face.unitsPerEm);
+    context.font = pixels + 'px "' + face.family + '"';
     context.textBaseline = 'alphabetic';
+    const glyphs = Array.from(text);
+    const advances = glyphs.map((glyph) => Math.round(context.measureText(glyph).width));
     if (back >= 0) {
-      const height = Math.ceil(pixels * (face.ascender - face.descender) / face.unitsPerEm);
+      const height = Math.ceil(pixels * face.ascender / face.unitsPerEm) -
+                     Math.ceil(pixels * face.descender / face.unitsPerEm);
       context.fillStyle = Page.css(back);
-      context.fillRect(x, y, Math.ceil(context.measureText(text).width), height);
+      context.fillRect(x, y, advances.reduce((sum, advance) => sum + advance, 0), height);
     }
+    const smear = bold ? Math.floor(pixels / 10) : 0;
+    const shear = italic ? 0.207 : 0;
     context.save();
-    if (italic) {
-      context.setTransform(1, 0, -Page.italicShear, 1, Page.italicShear * baseline, 0);
-    }
+    context.setTransform(1, 0, -shear, 1, shear * baseline, 0);
     context.fillStyle = Page.css(colour);
-    context.fillText(text, x, baseline);
+    let pen = x;
+    glyphs.forEach((glyph, i) => {
+      for (let offset = 0; offset <= smear; ++offset) {
+        context.fillText(glyph, pen + offset, baseline);
+      }
+      pen += advances[i];
+    });
     context.restore();
   },
-  italicShear: 0.207,
+
+  // Runs `callback` after `delay` ms, in place of the one set before; a
+  // negative delay only cancels that. A
+  // user-blocking task keeps its time while the page handles keys, when a
+  // plain timer can be put off by tens of milliseconds.
+  wake(delay, callback) {
+    if (Page.waking) {
+      Page.waking.abort();
+    }
+    const waking = new AbortController();
+    Page.waking = waking;
+    if (delay < 0) {
+      return;
+    }
+    if (window.scheduler && window.scheduler.postTask) {
+      scheduler.postTask(callback, {priority: 'user-blocking', delay, signal: waking.signal})
+        .catch(() => {});
+    } else {
+      const timer = setTimeout(callback, delay);
+      waking.signal.addEventListener('abort', () => clearTimeout(timer));
+    }
+  },
 
   showBox(prompt, title, closed) {
     const box = document.getElementById('message');

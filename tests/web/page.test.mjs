@@ -1,0 +1,291 @@
+// The page in Debian's chromium, read only from the outside: the canvas's
+// pixels, the dialog, the clock.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {launchBrowser, openGame, readCanvas, repository, startSite, waitForTaxi,
+        waitForTitleScreen} from './harness.mjs';
+import {readPng} from './png.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await startSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+test('the page loads with no error, the caption as its title, the icon and a 500 x 350 canvas',
+     async () => {
+       const {page, problems} = await openGame(browser.context, site.url);
+       assert.equal(await page.title(), 'NOVAFERRY ver1.00');
+       const icon = await page.evaluate(async () => {
+         const response = await fetch(document.querySelector('link[rel=icon]').href);
+         return Array.from(new Uint8Array(await response.arrayBuffer()));
+       });
+       assert.deepEqual(Buffer.from(icon),
+                        fs.readFileSync(path.join(repository, 'assets/novaferry.ico')));
+       assert.deepEqual(await page.evaluate(() => {
+         const canvas = document.getElementById('form1');
+         return [canvas.width, canvas.height];
+       }), [500, 350]);
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
+
+test('a larger window shows the canvas by a whole factor, crisp', async () => {
+  const {page} = await openGame(browser.context, site.url);
+  for (const [width, height, factor] of [[800, 600, 1], [1100, 720, 2], [1600, 1100, 3]]) {
+    await page.setViewportSize({width, height});
+    // The page hears of the new size by the next frame.
+    await page.evaluate(() => new Promise((frame) => requestAnimationFrame(() => frame())));
+    const shown = await page.evaluate(() => {
+      const canvas = document.getElementById('form1');
+      const box = canvas.getBoundingClientRect();
+      return {width: box.width, height: box.height, rendering: getComputedStyle(canvas).imageRendering};
+    });
+    assert.deepEqual(shown, {width: 500 * factor, height: 350 * factor, rendering: 'pixelated'},
+                     `${width} x ${height}`);
+  }
+  await page.close();
+});
+
+// Where the title screen prints text; the two text renderers anti-alias
+// differently, so there the pictures may differ a little, elsewhere not at all.
+const textLines = [
+  {name: 'title word', x: 55, y: 25, width: 325, height: 75},
+  {name: 'up', x: 155, y: 115, width: 145, height: 33},
+  {name: 'down', x: 155, y: 145, width: 145, height: 33},
+  {name: 'left', x: 155, y: 175, width: 145, height: 33},
+  {name: 'right', x: 155, y: 205, width: 145, height: 33},
+  {name: 'prompt', x: 115, y: 245, width: 270, height: 37},
+  {name: 'credit', x: 85, y: 295, width: 300, height: 33},
+];
+
+function difference(a, b, i) {
+  return Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+}
+
+test('the title screen is the desktop\'s: exact outside the text, the text within a tolerance',
+     async () => {
+       const {page} = await openGame(browser.context, site.url);
+       const shown = (await readCanvas(page)).data;
+       const desktop = readPng(path.join(repository, 'docs/screenshots/title.png'));
+       assert.deepEqual([desktop.width, desktop.height], [500, 350]);
+       const inText = (x, y) => textLines.some(
+           (line) => x >= line.x && x < line.x + line.width && y >= line.y && y < line.y + line.height);
+       const outside = [];
+       for (let y = 0; y < 350; ++y) {
+         for (let x = 0; x < 500; ++x) {
+           if (!inText(x, y) && difference(shown, desktop.data, (y * 500 + x) * 4) !== 0) {
+             outside.push(`(${x}, ${y})`);
+           }
+         }
+       }
+       assert.deepEqual(outside.slice(0, 10), [], `${outside.length} pixels differ outside the text`);
+       // Within a line: on average at most 6 levels of 255 apart, and at most
+       // 1 % of its pixels more than half the scale apart.
+       for (const line of textLines) {
+         let sum = 0;
+         let far = 0;
+         for (let y = line.y; y < line.y + line.height; ++y) {
+           for (let x = line.x; x < line.x + line.width; ++x) {
+             const d = difference(shown, desktop.data, (y * 500 + x) * 4);
+             sum += d;
+             far += d > 128 ? 1 : 0;
+           }
+         }
+         const pixels = line.width * line.height;
+         assert.ok(sum / pixels <= 6, `${line.name}: mean difference ${(sum / pixels).toFixed(2)}`);
+         assert.ok(far <= pixels / 100, `${line.name}: ${far} pixels far apart`);
+       }
+       await page.close();
+     });
+
+test('a key starts the game; the taxi flies left, collects the first passenger, and Right turns it',
+     async () => {
+       const {page, problems} = await openGame(browser.context, site.url);
+       const prevented = page.evaluate(() => new Promise((resolve) => {
+         window.addEventListener('keydown', (event) => {
+           if (event.code === 'ArrowRight') {
+             resolve(event.defaultPrevented);
+           }
+         });
+       }));
+       await page.keyboard.press('Space');
+       const setOff = await waitForTaxi(page, 'taxi.y === 75 && taxi.x < 200');
+       assert.ok(!setOff.facingRight && !setOff.carrying, JSON.stringify(setOff));
+       const collected = await waitForTaxi(page, 'taxi.carrying');
+       assert.deepEqual(collected, {x: 60, y: 75, facingRight: false, carrying: true});
+       // The passenger no longer waits at the left end of the top floor.
+       const waiting = await page.evaluate(() => {
+         const data = document.getElementById('form1').getContext('2d').getImageData(48, 91, 8, 8).data;
+         return data.filter((value, i) => i % 4 !== 3 && value === 0).length;
+       });
+       assert.equal(waiting, 0);
+       await page.keyboard.press('ArrowRight');
+       const turned = await waitForTaxi(page, 'taxi.facingRight && taxi.x > 60');
+       assert.equal(turned.y, 75);
+       assert.ok(turned.carrying);
+       assert.equal(await prevented, true, 'an arrow key would scroll the page');
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
+
+test('a game over shows the box; a key typed meanwhile is dropped; Enter brings back the title screen',
+     async () => {
+       const {page, problems} = await openGame(browser.context, site.url);
+       const titleScreen = await readCanvas(page);
+       await page.keyboard.press('Space');
+       // Down the left shaft to the bottom floor, where the cabs cruise.
+       await waitForTaxi(page, 'taxi.x <= 118');
+       await page.keyboard.press('ArrowDown');
+       const box = page.locator('#message');
+       await box.waitFor({state: 'visible', timeout: 60000});
+       assert.equal(await page.locator('#message-title').textContent(), 'GAME OVER');
+       assert.equal(await page.locator('#message-prompt').textContent(), 'SCORE 0');
+       const hit = await readCanvas(page);
+       assert.notDeepEqual(hit.data, titleScreen.data, 'the canvas shows the moment of the hit');
+       await page.keyboard.press('KeyA');
+       await page.waitForTimeout(300);
+       assert.ok(await box.isVisible(), 'a letter does not dismiss the box');
+       assert.deepEqual((await readCanvas(page)).data, hit.data, 'no tick runs while the box is open');
+       await page.keyboard.press('Enter');
+       await box.waitFor({state: 'hidden'});
+       await waitForTitleScreen(page);
+       await page.waitForTimeout(300);
+       assert.deepEqual((await readCanvas(page)).data, titleScreen.data,
+                        'the title screen is back as at start, and no game started');
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
+
+// The legs the taxi flew one way along the top floor, each frame with the
+// ticks since the leg began: the taxi moves 5 pixels a tick. A leg ends where
+// the taxi turns, stops or is hidden, or where a cab covers part of it.
+function legs(frames) {
+  const found = [];
+  let leg = [];
+  let ticks = 0;
+  for (const frame of frames) {
+    const last = leg.at(-1)?.taxi;
+    const taxi = frame.taxi;
+    const step = last && taxi ? (taxi.x - last.x) * (last.facingRight ? 1 : -1) : 0;
+    const flying = taxi && taxi.y === 75 && taxi.x > 60 && taxi.x < 404;
+    if (!flying || (last && (last.facingRight !== taxi.facingRight || step < 0 || step > 20 ||
+                             step % 5 !== 0))) {
+      if (leg.length > 1) {
+        found.push(leg);
+      }
+      leg = [];
+      ticks = 0;
+      if (!flying) {
+        continue;
+      }
+    } else {
+      ticks += step / 5;
+    }
+    leg.push({time: frame.time, ticks, taxi});
+  }
+  if (leg.length > 1) {
+    found.push(leg);
+  }
+  return found;
+}
+
+// Ticks per second over all legs: the slope of ticks against time, each leg
+// with its own start, so that no frame's moment within its tick counts.
+function tickRate(found) {
+  let covariance = 0;
+  let variance = 0;
+  for (const leg of found) {
+    const meanTime = leg.reduce((sum, frame) => sum + frame.time, 0) / leg.length;
+    const meanTicks = leg.reduce((sum, frame) => sum + frame.ticks, 0) / leg.length;
+    for (const frame of leg) {
+      covariance += (frame.time - meanTime) * (frame.ticks - meanTicks);
+      variance += (frame.time - meanTime) ** 2;
+    }
+  }
+  return 1000 * covariance / variance;
+}
+
+const flightTime = (found) => found.reduce((sum, leg) => sum + leg.at(-1).time - leg[0].time, 0);
+
+test('the game runs 64 ticks a second, within 1 %, measured over 5 s of flight', async (t) => {
+  const {page} = await openGame(browser.context, site.url);
+  await page.evaluate(() => window.eyes.watch());
+  await page.keyboard.press('Space');
+  // Keep the taxi flying along the top floor, turning it well short of each
+  // wall; a cab that ends the game only ends a leg.
+  let checked = Date.now();
+  for (let start = Date.now(); Date.now() - start < 60000;) {
+    const {frame, boxOpen} = await page.evaluate(() => window.eyes.latest());
+    if (boxOpen) {
+      if (flightTime(legs(await page.evaluate(() => window.eyes.frames))) >= 5000) {
+        break;
+      }
+      await page.keyboard.press('Enter');
+      await waitForTitleScreen(page);
+      await page.keyboard.press('Space');
+    } else if (frame?.taxi?.y === 75 && !frame.taxi.facingRight && frame.taxi.x <= 100) {
+      await page.keyboard.press('ArrowRight');
+    } else if (frame?.taxi?.y === 75 && frame.taxi.facingRight && frame.taxi.x >= 364) {
+      await page.keyboard.press('ArrowLeft');
+    } else if (Date.now() - checked > 1000) {
+      checked = Date.now();
+      if (flightTime(legs(await page.evaluate(() => window.eyes.frames))) >= 5000) {
+        break;
+      }
+    }
+    // Looking too often would load the page and make its timers late.
+    await page.waitForTimeout(30);
+  }
+  const found = legs(await page.evaluate(() => {
+    window.eyes.stop();
+    return window.eyes.frames;
+  }));
+  const rate = tickRate(found);
+  t.diagnostic(`${rate.toFixed(3)} ticks per second over ${(flightTime(found) / 1000).toFixed(2)} s`);
+  assert.ok(flightTime(found) >= 5000, 'the taxi flew for 5 s');
+  assert.ok(Math.abs(rate - 64) <= 0.64, `${rate} ticks per second`);
+  await page.close();
+});
+
+// Chromium freezes only hidden pages through their lifecycle state, and a
+// headless page is never hidden; holding its script in the debugger stops its
+// timers and frames the same way.
+test('after the page was held for 2 s the game goes on with one tick, not a burst', async () => {
+  const {page} = await openGame(browser.context, site.url);
+  const devTools = await browser.context.newCDPSession(page);
+  await page.keyboard.press('Space');
+  await waitForTaxi(page, 'taxi.x < 200');
+  await page.evaluate(() => window.eyes.watch());
+  await page.waitForTimeout(50);
+  await devTools.send('Debugger.enable');
+  const paused = new Promise((held) => devTools.once('Debugger.paused', held));
+  await devTools.send('Debugger.pause');
+  await paused;
+  await new Promise((resume) => setTimeout(resume, 2000));
+  await devTools.send('Debugger.resume');
+  await devTools.send('Debugger.disable');
+  await page.waitForTimeout(200);
+  const frames = await page.evaluate(() => {
+    window.eyes.stop();
+    return window.eyes.frames;
+  });
+  const resumed = frames.findIndex((frame, i) => i > 0 && frame.time - frames[i - 1].time > 1500);
+  assert.ok(resumed > 0, 'the page was held');
+  const [before, after] = [frames[resumed - 1].taxi, frames[resumed].taxi];
+  // One tick for the stall, and at most a frame's worth on either side of it.
+  const ticks = (before.x - after.x) / 5;
+  assert.ok(ticks <= 4, `${ticks} ticks ran across the stall`);
+  assert.ok(after.x > 60, 'the taxi had not flown on to the wall');
+  await page.close();
+});
