@@ -11,7 +11,7 @@ set(layers
   "tools/draw_assets|core/|.*"
   "harness|rules/ core/ harness/|.*"
   "screen|rules/ core/ assets/ screen/|.*"
-  "web|rules/ core/ assets/ web/|${standard}|^emscripten(/[a-z_]+)?\\.h$"
+  "web|rules/ core/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
   "packaging|core/ assets/|.*"
 )
 

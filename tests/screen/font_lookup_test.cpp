@@ -1,8 +1,10 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <stdexcept>
 
+#include "core/title_screen.h"
 #include "screen_fixture.h"
 
 namespace novaferry {
@@ -18,6 +20,15 @@ TEST_F(FontLookupTest, TheTitleFaceHasEveryCharacterTheTitleScreenDraws) {
       EXPECT_NE(TTF_GlyphIsProvided32(font, c), 0) << std::hex << c << " bold " << bold;
     }
   }
+}
+
+// The browser build carries these two faces (web/CMakeLists.txt): should the
+// desktop pick others, the page would no longer look like the window.
+TEST(FontLookup, PicksTheFacesThePageCarries) {
+  const FontFaces faces = lookUpFonts(titleScreenText());
+  EXPECT_EQ(std::filesystem::canonical(faces.window.path).filename(), "DejaVuSans.ttf");
+  EXPECT_EQ(std::filesystem::canonical(faces.title.plain.file.path).filename(),
+            "VL-Gothic-Regular.ttf");
 }
 
 TEST(FontLookup, WithoutAFaceForTheTitleItNamesThePackageToInstall) {
