@@ -1,10 +1,9 @@
-"""Cuts each face down to the characters the game prints with it, as WOFF2,
-and writes the page's list of faces with the metrics the desktop places text by.
+"""Cuts a face down to the characters the game prints, as WOFF2, and writes
+the page's line that waits for it, with the metrics the desktop places text by.
 
-    cut_fonts.py FACES_JS (NAME SOURCE TEXT_FILE WOFF2)...
+    cut_fonts.py FACES_JS SOURCE TEXT_FILE WOFF2
 """
 import json
-import os
 import sys
 
 from fontTools import subset
@@ -31,25 +30,20 @@ def vertical_metrics(face):
 
 
 def main(args):
-    faces_js, faces = args[0], args[1:]
-    if not faces or len(faces) % 4:
-        sys.exit("usage: cut_fonts.py FACES_JS (NAME SOURCE TEXT_FILE WOFF2)...")
-    lines = []
-    for name, source, text_file, woff2 in zip(*[iter(faces)] * 4):
-        with open(text_file, encoding="utf-8") as f:
-            text = f.read()
-        cut(source, text, woff2)
-        # The desktop's text library places a line by these: the baseline
-        # one ascent below the pen, and an opaque box as high as both together.
-        face = TTFont(source)
-        ascender, descender = vertical_metrics(face)
-        lines.append(
-            "Page.face(%s, %s, %d, %d, %d, %s);"
-            % (json.dumps(name), json.dumps("fonts/" + os.path.basename(woff2)),
-               ascender, descender, face["head"].unitsPerEm, json.dumps(text))
-        )
+    if len(args) != 4:
+        sys.exit("usage: cut_fonts.py FACES_JS SOURCE TEXT_FILE WOFF2")
+    faces_js, source, text_file, woff2 = args
+    with open(text_file, encoding="utf-8") as f:
+        text = f.read()
+    cut(source, text, woff2)
+    # The desktop's text library places a line by these: the baseline one
+    # ascent below the pen, and an opaque box as high as both together.
+    ascender, descender = vertical_metrics(TTFont(source))
     with open(faces_js, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+        f.write(
+            "Page.face(%d, %d, %d, %s);\n"
+            % (ascender, descender, TTFont(source)["head"].unitsPerEm, json.dumps(text))
+        )
 
 
 if __name__ == "__main__":

@@ -33,8 +33,8 @@ EM_JS(void, jsDrawPicture, (int id, int picture, int sx, int sy, int width, int 
 EM_JS(void, jsDrawSurface, (int id, int source, int x, int y), {
   Page.drawSurface(id, source, x, y);
 });
-EM_JS(void, jsText, (int id, int face, int pixels, int bold, int italic, int colour, int back, int x, int y, const char* text), {
-  Page.text(id, face, pixels, bold !== 0, italic !== 0, colour, back, x, y, UTF8ToString(text));
+EM_JS(void, jsText, (int id, int pixels, int bold, int italic, int colour, int back, int x, int y, const char* text), {
+  Page.text(id, pixels, bold !== 0, italic !== 0, colour, back, x, y, UTF8ToString(text));
 });
 EM_JS(void, jsWake, (int delay, int callback, void* data), {
   Page.wake(delay, () => getWasmTableEntry(callback)(data));
@@ -93,8 +93,8 @@ void drawSurface(Surface target, Surface source, int x, int y) {
 }
 
 void drawText(Surface target, std::string_view text, int x, int y, const TextStyle& style) {
-  jsText(idOf(target), static_cast<int>(style.face), pixelsOf(style.points), style.bold ? 1 : 0,
-         style.italic ? 1 : 0, colourOf(style.colour), style.box ? colourOf(*style.box) : -1, x, y,
+  jsText(idOf(target), pixelsOf(style.points), style.bold ? 1 : 0, style.italic ? 1 : 0,
+         colourOf(style.colour), style.box ? colourOf(*style.box) : -1, x, y,
          std::string(text).c_str());
 }
 

@@ -9,9 +9,6 @@
 
 namespace novaferry::page {
 
-// The faces the page carries, in the order the build lists them.
-enum class Face { title = 0, window = 1 };
-
 // What the page draws on: the canvas the player sees, and the two drawings
 // the window keeps off screen.
 enum class Surface { screen = -1, windowLayer = 0, titleBox = 1 };
@@ -22,8 +19,8 @@ constexpr int pixelsOf(int points) {
   return (points * dotsPerInch + 36) / 72;
 }
 
+// In the one face the page carries, the desktop's for the window and the title box alike.
 struct TextStyle {
-  Face face;
   int points;
   bool bold;
   bool italic;

@@ -1,20 +1,20 @@
 // The page's side of the browser binding: the fonts, the pictures, the
 // canvases and the game-over box. The game reaches it through page.cpp.
 var Page = {
-  faces: [],
+  metrics: null,
   loading: [],
   pictures: [],
   surfaces: [],
   screen: null,
 
-  // A face cut down to `text`; the game draws nothing before every face is in.
-  face(name, url, ascender, descender, unitsPerEm, text) {
-    const family = 'NovaFerry ' + name;
-    document.fonts.add(new FontFace(family, 'url(' + url + ')'));
-    Page.faces.push({family, ascender, descender, unitsPerEm});
+  // The face cut down to `text`, declared by the page's style sheet; the game
+  // draws nothing before it is in.
+  face(ascender, descender, unitsPerEm, text) {
+    const family = 'NovaFerry';
+    Page.metrics = {family, ascender, descender, unitsPerEm};
     Page.loading.push(document.fonts.load('16px "' + family + '"', text).then((loaded) => {
       if (loaded.length === 0) {
-        throw new Error('the font ' + url + ' could not be loaded');
+        throw new Error('its font could not be loaded');
       }
     }));
   },
@@ -87,9 +87,9 @@ var Page = {
   // pixels after the last; the baseline one ascent down; italic as a shear
   // about the baseline; bold by smearing each glyph a tenth of the size to the
   // right. For `back` >= 0 the line stands on an opaque box as high as the face.
-  text(id, faceIndex, pixels, bold, italic, colour, back, x, y, text) {
+  text(id, pixels, bold, italic, colour, back, x, y, text) {
     const context = Page.context(id);
-    const face = Page.faces[faceIndex];
+    const face = Page.metrics;
     const baseline = y + Math.ceil(pixels * face.ascender / face.unitsPerEm);
     context.font = pixels + 'px "' + face.family + '"';
     context.textBaseline = 'alphabetic';

@@ -37,7 +37,7 @@ void TitleBox::setBackColour(Colour colour) {
 
 void TitleBox::print(std::string_view text) {
   page::drawText(page::Surface::titleBox, text, penX_, penY_,
-                 page::TextStyle{page::Face::title, points_, bold_, italic_, foreColour_, {}});
+                 page::TextStyle{points_, bold_, italic_, foreColour_, {}});
 }
 
 }  // namespace novaferry

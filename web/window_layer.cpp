@@ -25,7 +25,7 @@ bool WindowLayer::print(std::string_view text) {
   printedX_ = penX_;
   printedY_ = penY_;
   page::drawText(page::Surface::windowLayer, printed_, penX_, penY_,
-                 page::TextStyle{page::Face::window, windowFontPoints, false, false, white, black});
+                 page::TextStyle{windowFontPoints, false, false, white, black});
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "core/title_screen.h"
 #include "screen_fixture.h"
@@ -22,13 +23,13 @@ TEST_F(FontLookupTest, TheTitleFaceHasEveryCharacterTheTitleScreenDraws) {
   }
 }
 
-// The browser build carries these two faces (web/CMakeLists.txt): should the
-// desktop pick others, the page would no longer look like the window.
-TEST(FontLookup, PicksTheFacesThePageCarries) {
+// The browser build carries this face for both (web/CMakeLists.txt): should the
+// desktop pick another, the page would no longer look like the window.
+TEST(FontLookup, PicksTheFaceThePageCarries) {
   const FontFaces faces = lookUpFonts(titleScreenText());
-  EXPECT_EQ(std::filesystem::canonical(faces.window.path).filename(), "DejaVuSans.ttf");
-  EXPECT_EQ(std::filesystem::canonical(faces.title.plain.file.path).filename(),
-            "VL-Gothic-Regular.ttf");
+  for (const std::string& path : {faces.window.path, faces.title.plain.file.path}) {
+    EXPECT_EQ(std::filesystem::canonical(path).filename().string(), "VL-Gothic-Regular.ttf");
+  }
 }
 
 TEST(FontLookup, WithoutAFaceForTheTitleItNamesThePackageToInstall) {
