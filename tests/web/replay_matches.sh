@@ -1,15 +1,15 @@
 #!/bin/sh
 # The replay driver built for Node prints byte for byte what the desktop's
 # prints, on standard output and standard error, and ends with the same status.
-#   replay_matches.sh DESKTOP_REPLAY NODE_REPLAY_JS SCRIPT_FOLDER
+#   replay_matches.sh DESKTOP_REPLAY NODE_REPLAY_JS SCRIPT...
 set -u
 desktop=$1
 web=$2
-scripts=$3
+shift 2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
-for script in "$scripts"/*.txt; do
+for script; do
   "$desktop" "$script" > "$out/desktop.out" 2> "$out/desktop.err"
   echo "status $?" >> "$out/desktop.err"
   node "$web" "$script" > "$out/web.out" 2> "$out/web.err"
