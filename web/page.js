@@ -117,9 +117,10 @@ var Page = {
   },
 
   // Runs `callback` after `delay` ms, in place of the one set before; a
-  // negative delay only cancels that. A
-  // user-blocking task keeps its time while the page handles keys, when a
-  // plain timer can be put off by tens of milliseconds.
+  // negative delay only cancels that. A user-blocking task keeps its time
+  // while the page handles keys, when a plain timer can be put off by tens of
+  // milliseconds. A hidden page waits until it is shown again: to the game
+  // that is a stall, after which it goes on with one tick.
   wake(delay, callback) {
     if (Page.waking) {
       Page.waking.abort();
@@ -129,11 +130,18 @@ var Page = {
     if (delay < 0) {
       return;
     }
+    const run = () => {
+      if (document.hidden) {
+        document.addEventListener('visibilitychange', run, {once: true, signal: waking.signal});
+      } else {
+        callback();
+      }
+    };
     if (window.scheduler && window.scheduler.postTask) {
-      scheduler.postTask(callback, {priority: 'user-blocking', delay, signal: waking.signal})
+      scheduler.postTask(run, {priority: 'user-blocking', delay, signal: waking.signal})
         .catch(() => {});
     } else {
-      const timer = setTimeout(callback, delay);
+      const timer = setTimeout(run, delay);
       waking.signal.addEventListener('abort', () => clearTimeout(timer));
     }
   },

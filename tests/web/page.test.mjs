@@ -226,6 +226,16 @@ function tickRate(found) {
   return 1000 * covariance / variance;
 }
 
+// The middle of the legs' rates: a leg in which the machine kept the page
+// from running on time loses ticks by design, one tick after each stall
+// rather than a burst, and says nothing of the game's pace.
+function medianLegRate(found) {
+  const rates = found.filter((leg) => leg.length >= 20).map((leg) => tickRate([leg]));
+  rates.sort((a, b) => a - b);
+  const middle = rates.length >> 1;
+  return rates.length % 2 ? rates[middle] : (rates[middle - 1] + rates[middle]) / 2;
+}
+
 const flightTime = (found) => found.reduce((sum, leg) => sum + leg.at(-1).time - leg[0].time, 0);
 
 test('the game runs 64 ticks a second, within 1 %, measured over 5 s of flight', async (t) => {
@@ -261,8 +271,9 @@ test('the game runs 64 ticks a second, within 1 %, measured over 5 s of flight',
     window.eyes.stop();
     return window.eyes.frames;
   }));
-  const rate = tickRate(found);
-  t.diagnostic(`${rate.toFixed(3)} ticks per second over ${(flightTime(found) / 1000).toFixed(2)} s`);
+  const rate = medianLegRate(found);
+  t.diagnostic(`${rate.toFixed(3)} ticks per second in the middle leg, ${tickRate(found).toFixed(3)} ` +
+               `over all ${found.length} legs, ${(flightTime(found) / 1000).toFixed(2)} s of flight`);
   assert.ok(flightTime(found) >= 5000, 'the taxi flew for 5 s');
   assert.ok(Math.abs(rate - 64) <= 0.64, `${rate} ticks per second`);
   await page.close();
