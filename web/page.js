@@ -12,11 +12,11 @@ var Page = {
   face(ascender, descender, unitsPerEm, text) {
     const family = 'NovaFerry';
     Page.metrics = {family, ascender, descender, unitsPerEm};
-    Page.loading.push(document.fonts.load('16px "' + family + '"', text).then((loaded) => {
-      if (loaded.length === 0) {
-        throw new Error('its font could not be loaded');
-      }
-    }));
+    const missing = () => {
+      throw new Error('its font could not be loaded');
+    };
+    Page.loading.push(document.fonts.load('16px "' + family + '"', text)
+      .then((loaded) => loaded.length === 0 ? missing() : null, missing));
   },
 
   // Decoded by the browser as stored: no colour conversion, no premultiplying.
@@ -39,10 +39,13 @@ var Page = {
     Promise.all(Page.loading).then(ready, (error) => Page.trouble(error.message));
   },
 
+  // The first thing that went wrong, which the later ones follow from.
   trouble(message) {
     const text = document.getElementById('trouble');
-    text.textContent = 'NOVAFERRY cannot start: ' + message;
-    text.hidden = false;
+    if (text.hidden) {
+      text.textContent = 'NOVAFERRY cannot start: ' + message;
+      text.hidden = false;
+    }
   },
 
   css(colour) {
@@ -169,4 +172,4 @@ var Page = {
 Page.screen = document.getElementById('form1').getContext('2d', {alpha: false});
 Page.fit();
 window.addEventListener('resize', Page.fit);
-Module['onAbort'] = (what) => Page.trouble(String(what));
+Module['onAbort'] = (what) => Page.trouble('its program novaferry.wasm could not be loaded or run (' + what + ')');

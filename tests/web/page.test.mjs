@@ -310,3 +310,19 @@ test('after the page was held for 2 s the game goes on with one tick, not a burs
   assert.ok(after.x > 60, 'the taxi had not flown on to the wall');
   await page.close();
 });
+
+test('a part of the page that is missing is named on the page, in place of the game', async () => {
+  for (const [part, named] of [['pictures/jiki1.gif', 'the picture pictures/jiki1.gif'],
+                               ['fonts/vl-gothic.woff2', 'its font'],
+                               ['novaferry.wasm', 'novaferry.wasm']]) {
+    const page = await browser.context.newPage();
+    await page.route(`**/${part}`, (route) => route.fulfill({status: 404}));
+    await page.goto(site.url);
+    const trouble = page.locator('#trouble');
+    await trouble.waitFor({state: 'visible'});
+    const message = await trouble.textContent();
+    assert.match(message, /^NOVAFERRY cannot start: /, part);
+    assert.ok(message.includes(named), `${part}: ${message}`);
+    await page.close();
+  }
+});
