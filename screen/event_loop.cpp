@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "screen/sdl_keys.h"
+#include "screen/window_commands.h"
 
 namespace novaferry {
 
@@ -19,14 +20,15 @@ void runEvents(Form1& form, Game& game) {
         case SDL_QUIT:
           return;
         case SDL_KEYDOWN: {
+          if (windowCommand(form, event.key)) {
+            break;
+          }
           std::uint16_t keyCode = keyCodeOf(event.key.keysym.sym);
           game.Form_KeyDown(keyCode, shiftStateOf(event.key.keysym.mod));
           break;
         }
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            form.invalidate();
-          }
+          windowChanged(form, event.window);
           break;
         default:
           break;

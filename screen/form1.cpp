@@ -1,5 +1,6 @@
 #include "screen/form1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
@@ -8,11 +9,24 @@
 
 #include "core/title_screen.h"
 #include "screen/composition.h"
+#include "screen/desktop_scale.h"
 #include "screen/message_box.h"
 #include "screen/window_frame.h"
 
 namespace novaferry {
 namespace {
+
+// On a desktop that draws everything larger, the playfield opens as many
+// times larger as fits the screen.
+void openAtDesktopScale(SDL_Window* window) {
+  SDL_Rect usable{0, 0, clientWidth, clientHeight};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+  const int factor = startFactor(desktopScale(window), usable);
+  if (factor > 1) {
+    SDL_SetWindowSize(window, clientWidth * factor, clientHeight * factor);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
 
 WindowHandle createWindow() {
   WindowHandle window(SDL_CreateWindow(form1Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -22,14 +36,18 @@ WindowHandle createWindow() {
   }
   SDL_SetWindowIcon(window.get(), loadPicture(Picture::icon).get());
   removeResizingAndBoxes(window.get());
+  openAtDesktopScale(window.get());
   return window;
 }
 
-// The software renderer draws the small window 1:1 on any desktop, with or
-// without a graphics driver.
+// The software renderer draws the small window on any desktop, with or
+// without a graphics driver. Every frame is drawn at 500 x 350 and shown at
+// the largest whole factor the window's size allows, centred between black
+// bars, so pixels stay crisp and sprites stay on their floors.
 RendererHandle createRenderer(SDL_Window* window) {
   RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) {
+  if (!renderer || SDL_RenderSetLogicalSize(renderer.get(), clientWidth, clientHeight) != 0 ||
+      SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE) != 0) {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   return renderer;
@@ -173,8 +191,14 @@ float Form1::rnd() {
 
 void Form1::show() {
   SDL_ShowWindow(window_.get());
-  changed_ = true;
+  invalidate();
   present();
+}
+
+void Form1::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  invalidate();
 }
 
 void Form1::draw() {
@@ -184,6 +208,12 @@ void Form1::draw() {
 void Form1::present() {
   if (!changed_) {
     return;
+  }
+  // The bars around the playfield, after the window took a new size.
+  if (bare_) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    bare_ = false;
   }
   draw();
   SDL_RenderPresent(renderer_.get());

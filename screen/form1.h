@@ -48,8 +48,15 @@ class Form1 final : public Platform {
   void draw();
   // Presents a new frame, only when something on the window has changed.
   void present();
-  // The window needs painting again, as after it was uncovered.
-  void invalidate() { changed_ = true; }
+  // The whole window needs painting again, as after it was uncovered or took
+  // a new size.
+  void invalidate() {
+    changed_ = true;
+    bare_ = true;
+  }
+  // Between a borderless window over the whole screen and the framed one.
+  void toggleFullscreen();
+  SDL_Window* window() const { return window_.get(); }
 
   GameTimers& timers() { return timers_; }
   Gamepads& gamepads() { return gamepads_; }
@@ -71,6 +78,7 @@ class Form1 final : public Platform {
   Gamepads gamepads_;
   RandomSource random_;
   bool changed_ = true;
+  bool bare_ = true;
 };
 
 }  // namespace novaferry

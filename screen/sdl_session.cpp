@@ -32,9 +32,6 @@ std::string displayDrivers() {
 SdlSession::SdlSession() {
   // The program turns SIGINT and SIGTERM into a quit itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The software renderer's frames go straight to the window; passing them
-  // through a graphics driver would load it for nothing.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A driver named in SDL_VIDEODRIVER is used as it is, offscreen ones included.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
   // Desktops match a running window to its menu entry and icon by its class.
@@ -53,6 +50,13 @@ SdlSession::SdlSession() {
     SDL_Quit();
     throw std::runtime_error("cannot start the font renderer (" + error +
                              "); install it with: apt-get install libsdl2-ttf-2.0-0");
+  }
+  // Where the display takes pixels straight from the program, the software
+  // renderer's frames go to the window without loading a graphics driver for
+  // nothing. A Wayland window has no such path: its frames must pass through one.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "x11" || driver == "offscreen") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   // Keys are read as keys; no input method is needed.
   SDL_StopTextInput();

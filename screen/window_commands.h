@@ -1,0 +1,16 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "screen/form1.h"
+
+namespace novaferry {
+
+// F11 and Alt+Enter toggle fullscreen. They are the window's keys: the game
+// never sees them, not even on the title screen. Returns whether `key` was one.
+bool windowCommand(Form1& form, const SDL_KeyboardEvent& key);
+
+// Paints the whole window afresh when it was uncovered or took a new size.
+void windowChanged(Form1& form, const SDL_WindowEvent& event);
+
+}  // namespace novaferry
