@@ -47,4 +47,34 @@ std::optional<TaxiSighting> findTaxi(const Frame& frame) {
   return taxi;
 }
 
+std::optional<Frame> playfieldIn(const Frame& window) {
+  const int factor =
+      std::max(1, std::min(window.width / clientWidth, window.height / clientHeight));
+  const int left = (window.width - clientWidth * factor) / 2;
+  const int top = (window.height - clientHeight * factor) / 2;
+  if (left < 0 || top < 0) {
+    return std::nullopt;
+  }
+  Frame playfield{clientWidth, clientHeight, {}};
+  playfield.pixels.reserve(static_cast<std::size_t>(clientWidth * clientHeight));
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      playfield.pixels.push_back(window.at(left + x * factor, top + y * factor));
+    }
+  }
+  for (int y = 0; y < window.height; ++y) {
+    for (int x = 0; x < window.width; ++x) {
+      const int px = x - left;
+      const int py = y - top;
+      const bool inside =
+          px >= 0 && py >= 0 && px < clientWidth * factor && py < clientHeight * factor;
+      const Rgb wanted = inside ? playfield.at(px / factor, py / factor) : colour::black;
+      if (window.at(x, y) != wanted) {
+        return std::nullopt;
+      }
+    }
+  }
+  return playfield;
+}
+
 }  // namespace novaferry::e2e

@@ -21,13 +21,40 @@ inline constexpr std::chrono::milliseconds startTimeout{60000};
 // own libraries.
 EnvironmentChange sanitizerOptions();
 
-// A windowed program on its own private X server: the server starts, then
-// the program, and the object waits until the program's window is on screen.
-// Both end with the object, also when a test fails.
+// The desktop a program starts on.
+struct Desktop {
+  int width = 1024;
+  int height = 768;
+  std::string resources;  // the X resources, as xrdb would set them
+};
+
+// The window manager named in NOVAFERRY_WINDOW_MANAGER ("fluxbox"), which
+// every program on screen then starts under; none when it is not set.
+std::string windowManagerToUse();
+
+// A window manager on an X server, with a home of its own for its settings.
+class WindowManager {
+ public:
+  // Throws std::runtime_error when it does not come up in time.
+  WindowManager(const std::string& name, const std::string& display, XClient& x);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  std::string home_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+// A windowed program on its own private X server: the server starts, with
+// the window manager when one is to be used, then the program, and the
+// object waits until the program's window is on screen. All end with the
+// object, also when a test fails.
 class ProgramOnScreen {
  public:
   // Throws std::runtime_error when the window does not come up in time.
-  ProgramOnScreen(const std::string& program, const std::string& windowName);
+  ProgramOnScreen(const std::string& program, const std::string& windowName,
+                  const Desktop& desktop = {});
 
   XClient& x() { return *x_; }
   Window window() const { return window_; }
@@ -39,11 +66,13 @@ class ProgramOnScreen {
   // The first frame that `wanted` accepts, polling until `timeout`.
   std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
                                     std::chrono::milliseconds timeout);
-  void typeKey(KeySym key) { x_->typeKey(window_, key); }
+  void typeKey(KeySym key, KeySym modifier = NoSymbol) { x_->typeKey(window_, key, modifier); }
+  bool underWindowManager() const { return windowManager_ != nullptr; }
 
  private:
   XvfbServer server_;
   std::unique_ptr<XClient> x_;
+  std::unique_ptr<WindowManager> windowManager_;
   std::unique_ptr<ChildProcess> process_;
   Window window_ = 0;
 };

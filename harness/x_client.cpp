@@ -83,19 +83,29 @@ std::string XClient::name(Window window) {
 }
 
 std::optional<Window> XClient::findWindow(const std::string& name) {
+  return findBelow(DefaultRootWindow(display_), name);
+}
+
+std::optional<Window> XClient::findBelow(Window parent, const std::string& name) {
   Window root = 0;
-  Window parent = 0;
+  Window itsParent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
   requestFailed = false;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+  if (XQueryTree(display_, parent, &root, &itsParent, &children, &count) == 0) {
     return std::nullopt;
   }
   const std::unique_ptr<Window, XFreeDeleter> owned(children);
   for (unsigned int i = 0; i < count; ++i) {
     const std::optional<WindowGeometry> where = geometry(children[i]);
-    if (where && where->viewable && this->name(children[i]) == name) {
+    if (!where || !where->viewable) {
+      continue;
+    }
+    if (this->name(children[i]) == name) {
       return children[i];
+    }
+    if (const std::optional<Window> inside = findBelow(children[i], name)) {
+      return inside;
     }
   }
   return std::nullopt;
@@ -123,7 +133,15 @@ std::optional<WindowGeometry> XClient::geometry(Window window) {
   if (got == 0 || requestFailed) {
     return std::nullopt;
   }
-  return WindowGeometry{attributes.x, attributes.y, attributes.width, attributes.height,
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  XSync(display_, False);
+  if (requestFailed) {
+    return std::nullopt;
+  }
+  return WindowGeometry{x, y, attributes.width, attributes.height,
                         attributes.map_state == IsViewable};
 }
 
@@ -165,16 +183,65 @@ std::optional<Frame> XClient::capture(Window window) {
   return frame;
 }
 
-void XClient::typeKey(Window window, KeySym key) {
+void XClient::typeKey(Window window, KeySym key, KeySym modifier) {
   const std::optional<WindowGeometry> where = geometry(window);
   if (where) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), where->x + where->width / 2,
                          where->y + where->height / 2, CurrentTime);
   }
   XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  const KeyCode held = modifier == NoSymbol ? 0 : XKeysymToKeycode(display_, modifier);
   const KeyCode code = XKeysymToKeycode(display_, key);
+  if (held != 0) {
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  }
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (held != 0) {
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
+  }
+  XSync(display_, False);
+}
+
+void XClient::setResources(const std::string& resources) {
+  XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XSync(display_, False);
+}
+
+bool XClient::windowManagerRuns() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool found =
+      XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && count == 1;
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return found;
+}
+
+void XClient::changeState(Window window, bool add, const std::string& state,
+                          const std::string& secondState) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = add ? 1 : 0;
+  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display_, state.c_str(), False));
+  event.xclient.data.l[2] =
+      secondState.empty() ? 0
+                          : static_cast<long>(XInternAtom(display_, secondState.c_str(), False));
+  event.xclient.data.l[3] = 2;  // asked for by a pager, as a person would
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
 }
 

@@ -12,7 +12,7 @@
 namespace novaferry::e2e {
 
 struct WindowGeometry {
-  int x = 0;  // on the screen
+  int x = 0;  // on the screen, also inside a window manager's frame
   int y = 0;
   int width = 0;
   int height = 0;
@@ -29,7 +29,8 @@ class XClient {
   XClient(const XClient&) = delete;
   XClient& operator=(const XClient&) = delete;
 
-  // A top-level window of that name that is on screen.
+  // A window of that name that is on screen, at the top or inside a window
+  // manager's frame.
   std::optional<Window> findWindow(const std::string& name);
   std::optional<Window> waitForWindow(const std::string& name, std::chrono::milliseconds timeout);
 
@@ -39,10 +40,23 @@ class XClient {
   // None when the window is gone or not on screen.
   std::optional<Frame> capture(Window window);
 
-  // Gives `window` the keyboard, then presses and releases the key.
-  void typeKey(Window window, KeySym key);
+  // Gives `window` the keyboard, then presses and releases the key, with
+  // `modifier` held when it is given.
+  void typeKey(Window window, KeySym key, KeySym modifier = NoSymbol);
+
+  // Sets the server's X resources, as xrdb does.
+  void setResources(const std::string& resources);
+  // Whether a window manager that follows the desktop conventions runs.
+  bool windowManagerRuns();
+  // Asks the window manager to add or remove states of the window, as a
+  // pager does: "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT"...
+  void changeState(Window window, bool add, const std::string& state,
+                   const std::string& secondState = {});
 
  private:
+  // What findWindow searches: `parent`'s children and theirs.
+  std::optional<Window> findBelow(Window parent, const std::string& name);
+
   Display* display_;
 };
 

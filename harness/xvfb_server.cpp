@@ -50,7 +50,7 @@ std::string readDisplayNumber(int fd, ChildProcess& server) {
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(int width, int height) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
     throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
@@ -62,7 +62,9 @@ XvfbServer::XvfbServer() {
     ::fcntl(writeEnd.fd, F_SETFD, 0);
     process_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(writeEnd.fd),
-                                 "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                                 "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                 "-nolisten", "tcp", "-noreset"},
         std::vector<EnvironmentChange>{}, "/dev/null");
   }
   display_ = std::string(":").append(readDisplayNumber(readEnd.fd, *process_));

@@ -7,11 +7,12 @@
 
 namespace novaferry::e2e {
 
-// A private X server on the first free display number, 1024 x 768 at 24 bits,
-// reachable only through its local socket. It ends with the object.
+// A private X server on the first free display number, 1024 x 768 at 24 bits
+// unless asked otherwise, reachable only through its local socket. It ends
+// with the object.
 class XvfbServer {
  public:
-  XvfbServer();
+  explicit XvfbServer(int width = 1024, int height = 768);
 
   // The value for DISPLAY, ":N".
   const std::string& display() const { return display_; }

@@ -196,6 +196,11 @@ void Form1::show() {
 }
 
 void Form1::toggleFullscreen() {
+  // Asked where nobody can grant it, SDL would take the window for as large
+  // as the screen while it stays as it is.
+  if (!fullscreenCanBeGranted(window_.get())) {
+    return;
+  }
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   invalidate();

@@ -1,6 +1,9 @@
 #include "screen/window_frame.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
+
+#include <algorithm>
 
 namespace novaferry {
 namespace {
@@ -37,6 +40,31 @@ void removeResizingAndBoxes(SDL_Window* window) {
                    decorationBorder | decorationTitle | decorationMenu, 0, 0};
   XChangeProperty(display, info.info.x11.window, hintsAtom, hintsAtom, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+bool fullscreenCanBeGranted(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    return true;
+  }
+  Display* display = info.info.x11.display;
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+  const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
+                         &type, &format, &count, &after, &data) != Success ||
+      data == nullptr) {
+    return false;
+  }
+  const auto* atoms = reinterpret_cast<const Atom*>(data);
+  const bool found = std::find(atoms, atoms + count, fullscreen) != atoms + count;
+  XFree(data);
+  return found;
 }
 
 }  // namespace novaferry

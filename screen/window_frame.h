@@ -8,4 +8,8 @@ namespace novaferry {
 // and no maximize box. Where there is no such request to make, does nothing.
 void removeResizingAndBoxes(SDL_Window* window);
 
+// Whether something on the desktop can make the window fullscreen: on X, a
+// window manager that says it does.
+bool fullscreenCanBeGranted(SDL_Window* window);
+
 }  // namespace novaferry

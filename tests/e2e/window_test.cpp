@@ -12,9 +12,10 @@ TEST_F(GameOnScreen, WindowHasItsCaptionAFixedClientAreaOf500By350AndIsCentred) 
   EXPECT_EQ(where->width, clientWidth);
   EXPECT_EQ(where->height, clientHeight);
   // With no window manager the window stands where the game asked: the
-  // middle of the 1024 x 768 screen.
-  EXPECT_EQ(where->x, (1024 - clientWidth) / 2);
-  EXPECT_EQ(where->y, (768 - clientHeight) / 2);
+  // middle of the 1024 x 768 screen. A window manager moves it by its frame.
+  const int slack = game().underWindowManager() ? 50 : 0;
+  EXPECT_NEAR(where->x, (1024 - clientWidth) / 2, slack);
+  EXPECT_NEAR(where->y, (768 - clientHeight) / 2, slack);
 
   const std::optional<XSizeHints> hints = game().x().normalHints(game().window());
   ASSERT_TRUE(hints);

@@ -1,0 +1,145 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/game_fixture.h"
+
+namespace novaferry::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds settleTimeout{10000};
+
+struct StateChange {
+  const char* what;
+  const char* state;
+  const char* secondState;
+};
+
+// Waits for the window to show `playfield` whole at a size `wanted` accepts.
+std::optional<Frame> waitForWhole(ProgramOnScreen& game, const Frame& playfield,
+                                  const std::function<bool(const Frame&)>& wanted) {
+  return game.waitForFrame(
+      [&](const Frame& frame) { return wanted(frame) && playfieldIn(frame) == playfield; },
+      settleTimeout);
+}
+
+bool enlarged(const Frame& frame) {
+  return frame.width >= 2 * clientWidth && frame.height >= 2 * clientHeight;
+}
+
+bool fullScreen(const Frame& frame) {
+  return frame.width == 1024 && frame.height == 768;
+}
+
+bool firstSize(const Frame& frame) {
+  return frame.width == clientWidth && frame.height == clientHeight;
+}
+
+TEST_F(GameOnScreen, MaximizedOrFullscreenTheTitleScreenIsWholeAtTwiceItsSize) {
+  if (!game().underWindowManager()) {
+    GTEST_SKIP() << "only a window manager maximizes";
+  }
+  for (const StateChange& change :
+       {StateChange{"maximized", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+        StateChange{"fullscreen", "_NET_WM_STATE_FULLSCREEN", ""}}) {
+    SCOPED_TRACE(change.what);
+    game().x().changeState(game().window(), true, change.state, change.secondState);
+    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, enlarged));
+    game().x().changeState(game().window(), false, change.state, change.secondState);
+    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
+  }
+}
+
+TEST_F(GameOnScreen, F11TogglesFullscreenAndNeverStartsAGame) {
+  game().typeKey(XK_F11);
+  if (game().underWindowManager()) {
+    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, fullScreen));
+  } else {
+    // Without a window manager nobody grants fullscreen; the key is still the window's.
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  game().typeKey(XK_F11);
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
+  std::this_thread::sleep_for(milliseconds(300));
+  EXPECT_EQ(game().capture(), titleAtStart_) << "a window key started a game";
+}
+
+// The taxi flies along the top floor and waits at its left wall. Aboard, the
+// passenger's figure shows where the canopy's top row was, so its colours
+// may start a row lower.
+bool taxiOnFloorLine(const Frame& playfield) {
+  const std::optional<TaxiSighting> taxi = findTaxi(playfield);
+  return taxi && std::abs(taxi->y - floorLine(0)) <= 1;
+}
+
+// Once the game has painted the window at its new size, the taxi stands on
+// its floor line in every whole frame. (Until then the window may show what
+// it held before, and a window manager's own popups may cover it for a moment.)
+void expectTaxiOnFloorLine(ProgramOnScreen& game, const std::function<bool(const Frame&)>& size) {
+  ASSERT_TRUE(game.waitForFrame(
+      [&](const Frame& frame) {
+        const std::optional<Frame> playfield = playfieldIn(frame);
+        return size(frame) && playfield && taxiOnFloorLine(*playfield);
+      },
+      settleTimeout));
+  int seen = 0;
+  std::optional<TaxiSighting> wrong;
+  game.waitForFrame(
+      [&](const Frame& frame) {
+        const std::optional<Frame> playfield = playfieldIn(frame);
+        if (!playfield || !size(frame)) {
+          return false;
+        }
+        if (!taxiOnFloorLine(*playfield)) {
+          wrong = findTaxi(*playfield).value_or(TaxiSighting{-1, -1});
+          return true;
+        }
+        return ++seen == 20;
+      },
+      settleTimeout);
+  EXPECT_FALSE(wrong) << "taxi seen at " << wrong->x << "," << wrong->y;
+  EXPECT_EQ(seen, 20);
+}
+
+TEST_F(GameOnScreen, InPlayMaximizedOrFullscreenTheTaxiStaysOnItsFloorLine) {
+  if (!game().underWindowManager()) {
+    GTEST_SKIP() << "only a window manager maximizes";
+  }
+  game().typeKey(XK_space);
+  game().x().changeState(game().window(), true, "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ");
+  expectTaxiOnFloorLine(game(), enlarged);
+  game().x().changeState(game().window(), false, "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ");
+  expectTaxiOnFloorLine(game(), firstSize);
+  game().typeKey(XK_Return, XK_Alt_L);
+  expectTaxiOnFloorLine(game(), fullScreen);
+  game().typeKey(XK_Return, XK_Alt_L);
+  expectTaxiOnFloorLine(game(), firstSize);
+}
+
+TEST(StartSize, At192DotsPerInchTheWindowOpensTwiceAsLargeOnA4kScreen) {
+  ProgramOnScreen game(NOVAFERRY_BINARY, gameCaption, Desktop{3840, 2160, "Xft.dpi:\t192\n"});
+  const std::optional<WindowGeometry> where = game.x().geometry(game.window());
+  ASSERT_TRUE(where);
+  EXPECT_EQ(where->width, 2 * clientWidth);
+  EXPECT_EQ(where->height, 2 * clientHeight);
+  const int slack = game.underWindowManager() ? 50 : 0;
+  EXPECT_NEAR(where->x, (3840 - 2 * clientWidth) / 2, slack);
+  EXPECT_NEAR(where->y, (2160 - 2 * clientHeight) / 2, slack);
+  const std::optional<Frame> title = game.waitForFrame(
+      [](const Frame& frame) {
+        const std::optional<Frame> playfield = playfieldIn(frame);
+        return playfield && showsTitleScreen(*playfield);
+      },
+      startTimeout);
+  EXPECT_TRUE(title) << "no whole title screen at twice its size";
+}
+
+}  // namespace
+}  // namespace novaferry::e2e
