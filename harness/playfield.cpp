@@ -47,7 +47,7 @@ std::optional<TaxiSighting> findTaxi(const Frame& frame) {
   return taxi;
 }
 
-std::optional<Frame> playfieldIn(const Frame& window) {
+std::optional<Frame> playfieldIn(const Frame& window, int stray) {
   const int factor =
       std::max(1, std::min(window.width / clientWidth, window.height / clientHeight));
   const int left = (window.width - clientWidth * factor) / 2;
@@ -69,7 +69,7 @@ std::optional<Frame> playfieldIn(const Frame& window) {
       const bool inside =
           px >= 0 && py >= 0 && px < clientWidth * factor && py < clientHeight * factor;
       const Rgb wanted = inside ? playfield.at(px / factor, py / factor) : colour::black;
-      if (window.at(x, y) != wanted) {
+      if (window.at(x, y) != wanted && --stray < 0) {
         return std::nullopt;
       }
     }

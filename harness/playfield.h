@@ -34,8 +34,10 @@ std::optional<TaxiSighting> findTaxi(const Frame& frame);
 
 // The playfield as the game draws it, read from a window of any size: the
 // window must show it at the largest whole factor that fits, centred, every
-// pixel a solid square of that factor, black all around. None when it does not.
-std::optional<Frame> playfieldIn(const Frame& window);
+// pixel a solid square of that factor, black all around. None when it does
+// not, or when more than `stray` pixels (another program's pointer drawn
+// over it) are out of place.
+std::optional<Frame> playfieldIn(const Frame& window, int stray = 0);
 
 // The game's floor lines, the taxi's top y on floors 0 to 3.
 constexpr int floorLine(int floor) {

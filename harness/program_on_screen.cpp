@@ -83,16 +83,7 @@ ProgramOnScreen::ProgramOnScreen(const std::string& program, const std::string& 
 
 std::optional<Frame> ProgramOnScreen::waitForFrame(const std::function<bool(const Frame&)>& wanted,
                                                    std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (std::optional<Frame> frame = capture(); frame && wanted(*frame)) {
-      return frame;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  return x_->waitForFrame(window_, wanted, timeout);
 }
 
 }  // namespace novaferry::e2e

@@ -183,13 +183,41 @@ std::optional<Frame> XClient::capture(Window window) {
   return frame;
 }
 
+std::optional<Frame> XClient::waitForFrame(Window window,
+                                           const std::function<bool(const Frame&)>& wanted,
+                                           std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (std::optional<Frame> frame = capture(window); frame && wanted(*frame)) {
+      return frame;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 void XClient::typeKey(Window window, KeySym key, KeySym modifier) {
   const std::optional<WindowGeometry> where = geometry(window);
   if (where) {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), where->x + where->width / 2,
-                         where->y + where->height / 2, CurrentTime);
+    movePointer(where->x + where->width / 2, where->y + where->height / 2);
   }
+  giveKeyboard(window);
+  pressKey(key, modifier);
+}
+
+void XClient::giveKeyboard(Window window) {
   XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::movePointer(int x, int y) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+  XSync(display_, False);
+}
+
+void XClient::pressKey(KeySym key, KeySym modifier) {
   const KeyCode held = modifier == NoSymbol ? 0 : XKeysymToKeycode(display_, modifier);
   const KeyCode code = XKeysymToKeycode(display_, key);
   if (held != 0) {

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,10 +40,18 @@ class XClient {
   std::optional<XSizeHints> normalHints(Window window);
   // None when the window is gone or not on screen.
   std::optional<Frame> capture(Window window);
+  // The first frame of the window that `wanted` accepts, polling until `timeout`.
+  std::optional<Frame> waitForFrame(Window window, const std::function<bool(const Frame&)>& wanted,
+                                    std::chrono::milliseconds timeout);
 
   // Gives `window` the keyboard, then presses and releases the key, with
   // `modifier` held when it is given.
   void typeKey(Window window, KeySym key, KeySym modifier = NoSymbol);
+  // Presses and releases the key wherever the keyboard is.
+  void pressKey(KeySym key, KeySym modifier = NoSymbol);
+  // Gives `window` the keyboard, wherever the pointer is.
+  void giveKeyboard(Window window);
+  void movePointer(int x, int y);
 
   // Sets the server's X resources, as xrdb does.
   void setResources(const std::string& resources);

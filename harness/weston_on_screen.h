@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "harness/child_process.h"
+#include "harness/frame.h"
+#include "harness/x_client.h"
+#include "harness/xvfb_server.h"
+
+namespace novaferry::e2e {
+
+// The size of the pointer weston draws over what it shows.
+inline constexpr int westonPointerSize = 32;
+
+// A program on the Wayland compositor weston, which runs nested in a window
+// of its own on a private X server and draws with its software renderer
+// (its headless backend cannot serve SDL). The program is started with no X
+// display in reach: it sees a desktop with Wayland alone. What weston shows
+// is read back from its window, and keys typed there reach the program.
+// All of it ends with the object.
+class ProgramOnWeston {
+ public:
+  // Throws std::runtime_error when weston does not come up in time.
+  ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes);
+  ~ProgramOnWeston();
+  ProgramOnWeston(const ProgramOnWeston&) = delete;
+  ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
+
+  ChildProcess& process() { return *process_; }
+  // Everything weston shows.
+  std::optional<Frame> capture() { return x_->capture(output_); }
+  std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
+                                    std::chrono::milliseconds timeout) {
+    return x_->waitForFrame(output_, wanted, timeout);
+  }
+  // Weston's window holds the keyboard from the start: giving it again would
+  // have weston take the key for one held since before.
+  void typeKey(KeySym key) { x_->pressKey(key); }
+
+ private:
+  std::string runtimeDirectory_;
+  XvfbServer server_;
+  std::unique_ptr<XClient> x_;
+  std::unique_ptr<ChildProcess> weston_;
+  Window output_ = 0;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+}  // namespace novaferry::e2e
