@@ -149,33 +149,36 @@ test('a key starts the game; the taxi flies left, collects the first passenger, 
        await page.close();
      });
 
-test('a game over shows the box; a key typed meanwhile is dropped; Enter brings back the title screen',
-     async () => {
-       const {page, problems} = await openGame(browser.context, site.url);
-       const titleScreen = await readCanvas(page);
-       await page.keyboard.press('Space');
-       // Down the left shaft to the bottom floor, where the cabs cruise.
-       await waitForTaxi(page, 'taxi.x <= 118');
-       await page.keyboard.press('ArrowDown');
-       const box = page.locator('#message');
-       await box.waitFor({state: 'visible', timeout: 60000});
-       assert.equal(await page.locator('#message-title').textContent(), 'GAME OVER');
-       assert.equal(await page.locator('#message-prompt').textContent(), 'SCORE 0');
-       const hit = await readCanvas(page);
-       assert.notDeepEqual(hit.data, titleScreen.data, 'the canvas shows the moment of the hit');
-       await page.keyboard.press('KeyA');
-       await page.waitForTimeout(300);
-       assert.ok(await box.isVisible(), 'a letter does not dismiss the box');
-       assert.deepEqual((await readCanvas(page)).data, hit.data, 'no tick runs while the box is open');
-       await page.keyboard.press('Enter');
-       await box.waitFor({state: 'hidden'});
-       await waitForTitleScreen(page);
-       await page.waitForTimeout(300);
-       assert.deepEqual((await readCanvas(page)).data, titleScreen.data,
-                        'the title screen is back as at start, and no game started');
-       assert.deepEqual(problems, []);
-       await page.close();
-     });
+test('a game over shows the box; a key typed meanwhile is dropped; Enter, Space or a click ' +
+     'dismisses it and brings back the title screen', async () => {
+  const {page, problems} = await openGame(browser.context, site.url);
+  const titleScreen = await readCanvas(page);
+  const box = page.locator('#message');
+  for (const dismiss of [() => page.keyboard.press('Enter'), () => page.keyboard.press('Space'),
+                         () => page.locator('#message button').click()]) {
+    await page.keyboard.press('Space');
+    // Down the left shaft to the bottom floor, where the cabs cruise.
+    await waitForTaxi(page, 'taxi.x <= 118');
+    await page.keyboard.press('ArrowDown');
+    await box.waitFor({state: 'visible', timeout: 60000});
+    assert.equal(await page.locator('#message-title').textContent(), 'GAME OVER');
+    assert.equal(await page.locator('#message-prompt').textContent(), 'SCORE 0');
+    const hit = await readCanvas(page);
+    assert.notDeepEqual(hit.data, titleScreen.data, 'the canvas shows the moment of the hit');
+    await page.keyboard.press('KeyA');
+    await page.waitForTimeout(300);
+    assert.ok(await box.isVisible(), 'a letter does not dismiss the box');
+    assert.deepEqual((await readCanvas(page)).data, hit.data, 'no tick runs while the box is open');
+    await dismiss();
+    await box.waitFor({state: 'hidden'});
+    await waitForTitleScreen(page);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await readCanvas(page)).data, titleScreen.data,
+                     'the title screen is back as at start, and no game started');
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
 
 // The legs the taxi flew one way along the top floor, each frame with the
 // ticks since the leg began: the taxi moves 5 pixels a tick. A leg ends where
