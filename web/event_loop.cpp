@@ -56,8 +56,15 @@ EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* lo
   return scrollsThePage(event->code) ? EM_TRUE : EM_FALSE;
 }
 
+// A frame also takes a tick that is due: after the page has handled a key the
+// browser may put its other tasks off for a while, but it keeps drawing.
 EM_BOOL EventLoop::onFrame(double, void* loop) {
-  static_cast<EventLoop*>(loop)->form_.present();
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  const TickTime now = std::chrono::steady_clock::now();
+  if (self.form_.timers().millisecondsToWait(now) == 0) {
+    onTimeout(loop);
+  }
+  self.form_.present();
   return EM_TRUE;
 }
 

@@ -246,14 +246,13 @@ test('the game runs 64 ticks a second, within 1 %, measured over 5 s of flight',
   await page.evaluate(() => window.eyes.watch());
   await page.keyboard.press('Space');
   // Keep the taxi flying along the top floor, turning it well short of each
-  // wall; a cab that ends the game only ends a leg.
-  let checked = Date.now();
+  // wall; a cab that ends the game only ends a leg. The frames are looked at
+  // as a whole only from time to time: that is work for the page.
+  const flown = async () => flightTime(legs(await page.evaluate(() => window.eyes.frames)));
+  let lookAgain = Date.now() + 6000;
   for (let start = Date.now(); Date.now() - start < 60000;) {
     const {frame, boxOpen} = await page.evaluate(() => window.eyes.latest());
     if (boxOpen) {
-      if (flightTime(legs(await page.evaluate(() => window.eyes.frames))) >= 5000) {
-        break;
-      }
       await page.keyboard.press('Enter');
       await waitForTitleScreen(page);
       await page.keyboard.press('Space');
@@ -261,13 +260,12 @@ test('the game runs 64 ticks a second, within 1 %, measured over 5 s of flight',
       await page.keyboard.press('ArrowRight');
     } else if (frame?.taxi?.y === 75 && frame.taxi.facingRight && frame.taxi.x >= 364) {
       await page.keyboard.press('ArrowLeft');
-    } else if (Date.now() - checked > 1000) {
-      checked = Date.now();
-      if (flightTime(legs(await page.evaluate(() => window.eyes.frames))) >= 5000) {
+    } else if (Date.now() > lookAgain) {
+      if (await flown() >= 5000) {
         break;
       }
+      lookAgain = Date.now() + 1000;
     }
-    // Looking too often would load the page and make its timers late.
     await page.waitForTimeout(30);
   }
   const found = legs(await page.evaluate(() => {
