@@ -98,4 +98,11 @@ std::uint16_t desktopShiftState(Modifiers modifiers) {
                                     (modifiers.alt ? 4 : 0));
 }
 
+bool isWindowKey(std::uint16_t keyCode, std::uint16_t shiftState) {
+  constexpr std::uint16_t f11 = 122;
+  constexpr std::uint16_t enter = 13;
+  constexpr std::uint16_t alt = 4;
+  return keyCode == f11 || (keyCode == enter && (shiftState & alt) != 0);
+}
+
 }  // namespace novaferry

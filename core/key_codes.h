@@ -21,4 +21,8 @@ struct Modifiers {
 // The desktop modifier state: 1 Shift, 2 Ctrl, 4 Alt.
 std::uint16_t desktopShiftState(Modifiers modifiers);
 
+// F11, and Enter with Alt, toggle fullscreen: they are the window's keys, and
+// the game never sees them, not even on the title screen.
+bool isWindowKey(std::uint16_t keyCode, std::uint16_t shiftState);
+
 }  // namespace novaferry

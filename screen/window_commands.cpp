@@ -1,10 +1,12 @@
 #include "screen/window_commands.h"
 
+#include "core/key_codes.h"
+#include "screen/sdl_keys.h"
+
 namespace novaferry {
 
 bool windowCommand(Form1& form, const SDL_KeyboardEvent& key) {
-  const SDL_Keycode code = key.keysym.sym;
-  if (code != SDLK_F11 && !(code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0)) {
+  if (!isWindowKey(keyCodeOf(key.keysym.sym), shiftStateOf(key.keysym.mod))) {
     return false;
   }
   // A held key toggles once.

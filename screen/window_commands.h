@@ -6,8 +6,8 @@
 
 namespace novaferry {
 
-// F11 and Alt+Enter toggle fullscreen. They are the window's keys: the game
-// never sees them, not even on the title screen. Returns whether `key` was one.
+// F11 and Alt+Enter toggle fullscreen (isWindowKey); the game never sees
+// them. Returns whether `key` was one.
 bool windowCommand(Form1& form, const SDL_KeyboardEvent& key);
 
 // Paints the whole window afresh when it was uncovered or took a new size.

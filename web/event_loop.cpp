@@ -48,12 +48,22 @@ EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* lo
   if (self.form_.boxOpen()) {
     return EM_FALSE;
   }
-  std::uint16_t keyCode = desktopKeyCode(event->code);
-  self.game_.Form_KeyDown(
-      keyCode,
-      desktopShiftState(Modifiers{event->shiftKey != 0, event->ctrlKey != 0, event->altKey != 0}));
+  const std::string_view code = event->code;
+  std::uint16_t keyCode = desktopKeyCode(code);
+  const std::uint16_t shift =
+      desktopShiftState(Modifiers{event->shiftKey != 0, event->ctrlKey != 0, event->altKey != 0});
+  if (isWindowKey(keyCode, shift)) {
+    // The browser makes its window fullscreen on F11 by itself; Alt+Enter
+    // asks it for the page. A held key toggles once.
+    const bool browsers = code == "F11";
+    if (!browsers && event->repeat == 0) {
+      page::toggleFullscreen();
+    }
+    return browsers ? EM_FALSE : EM_TRUE;
+  }
+  self.game_.Form_KeyDown(keyCode, shift);
   self.schedule();
-  return scrollsThePage(event->code) ? EM_TRUE : EM_FALSE;
+  return scrollsThePage(code) ? EM_TRUE : EM_FALSE;
 }
 
 // A frame also takes a tick that is due: after the page has handled a key the

@@ -39,6 +39,9 @@ EM_JS(void, jsText, (int id, int pixels, int bold, int italic, int colour, int b
 EM_JS(void, jsWake, (int delay, int callback, void* data), {
   Page.wake(delay, () => getWasmTableEntry(callback)(data));
 });
+EM_JS(void, jsToggleFullscreen, (), {
+  Page.toggleFullscreen();
+});
 EM_JS(void, jsShowBox, (const char* prompt, const char* title, int closed, void* data), {
   Page.showBox(UTF8ToString(prompt), UTF8ToString(title), () => getWasmTableEntry(closed)(data));
 });
@@ -100,6 +103,10 @@ void drawText(Surface target, std::string_view text, int x, int y, const TextSty
 
 void wakeAfter(int milliseconds, void (*callback)(void*), void* data) {
   jsWake(milliseconds, tableIndexOf(callback), data);
+}
+
+void toggleFullscreen() {
+  jsToggleFullscreen();
 }
 
 void showMessageBox(std::string_view prompt, std::string_view title, void (*closed)(void*),

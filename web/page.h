@@ -45,6 +45,9 @@ void drawText(Surface target, std::string_view text, int x, int y, const TextSty
 // for before; a negative time only cancels that.
 void wakeAfter(int milliseconds, void (*callback)(void*), void* data);
 
+// Makes the page fullscreen, or the window again.
+void toggleFullscreen();
+
 // Opens the modal box; `closed(data)` runs once the player has dismissed it.
 void showMessageBox(std::string_view prompt, std::string_view title, void (*closed)(void*),
                     void* data);

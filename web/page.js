@@ -149,6 +149,16 @@ var Page = {
     }
   },
 
+  // The canvas keeps fitting by a whole factor; a browser that refuses
+  // leaves the page as it is.
+  toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else {
+      document.documentElement.requestFullscreen().catch(() => {});
+    }
+  },
+
   showBox(prompt, title, closed) {
     const box = document.getElementById('message');
     document.getElementById('message-title').textContent = title;

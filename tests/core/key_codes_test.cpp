@@ -56,5 +56,28 @@ TEST(KeyCodes, ModifiersBecomeTheDesktopsShiftState) {
   EXPECT_EQ(desktopShiftState({true, true, true}), 7);
 }
 
+TEST(KeyCodes, F11AndAltEnterAreTheWindowsKeys) {
+  struct Case {
+    const char* key;
+    Modifiers modifiers;
+    bool window;
+  };
+  const Case cases[] = {
+      {"F11", {}, true},
+      {"F11", {.shift = true}, true},
+      {"Enter", {.alt = true}, true},
+      {"NumpadEnter", {.alt = true}, true},
+      {"Enter", {}, false},
+      {"Enter", {.shift = true, .ctrl = true}, false},
+      {"F10", {}, false},
+      {"F12", {.alt = true}, false},
+      {"ArrowLeft", {.alt = true}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isWindowKey(desktopKeyCode(c.key), desktopShiftState(c.modifiers)), c.window)
+        << c.key;
+  }
+}
+
 }  // namespace
 }  // namespace novaferry

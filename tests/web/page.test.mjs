@@ -57,6 +57,20 @@ test('a larger window shows the canvas by a whole factor, crisp', async () => {
   await page.close();
 });
 
+test('F11 is the window\'s key and starts no game; any other key does', async () => {
+  const {page, problems} = await openGame(browser.context, site.url);
+  const titleScreen = await readCanvas(page);
+  await page.keyboard.press('F11');
+  await page.waitForTimeout(300);
+  assert.deepEqual((await readCanvas(page)).data, titleScreen.data);
+  await page.keyboard.press('KeyZ');
+  await waitForTaxi(page, 'taxi.x < 200');
+  // Alt+Enter asks for fullscreen, which a headless browser may refuse quietly.
+  await page.keyboard.press('Alt+Enter');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 // Where the title screen prints text; the two text renderers anti-alias
 // differently, so there the pictures may differ a little, elsewhere not at all.
 const textLines = [
