@@ -13,6 +13,8 @@ from fontTools.ttLib import TTFont
 def cut(source, text, woff2):
     options = subset.Options()
     options.flavor = "woff2"
+    # A font editor's timestamp, which the subsetter would only warn about.
+    options.drop_tables += ["FFTM"]
     font = subset.load_font(source, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
