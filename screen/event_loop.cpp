@@ -2,31 +2,37 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 
 #include "screen/sdl_keys.h"
 #include "screen/window_commands.h"
 
 namespace novaferry {
 
-void runEvents(Form1& form, Game& game) {
+void runEvents(Form1& form, Game& game, EventInbox& inbox) {
   for (;;) {
     form.present();
-    SDL_Event event;
     const TickTime now = std::chrono::steady_clock::now();
-    if (SDL_WaitEventTimeout(&event, form.gamepads().runDue(
-                                         game, now, form.timers().millisecondsToWait(now))) != 0) {
+    inbox.collect(form.gamepads().runDue(game, now, form.timers().millisecondsToWait(now)));
+    if (inbox.windowLost()) {
+      throw std::runtime_error("lost the display (the window was destroyed)");
+    }
+    for (const SDL_Event& key : inbox.keys()) {
+      if (inbox.quitRequested()) {
+        return;
+      }
+      if (windowCommand(form, key.key)) {
+        continue;
+      }
+      std::uint16_t keyCode = keyCodeOf(key.key.keysym.sym);
+      game.Form_KeyDown(keyCode, shiftStateOf(key.key.keysym.mod));
+    }
+    if (inbox.quitRequested()) {
+      return;
+    }
+    for (const SDL_Event& event : inbox.others()) {
       form.gamepads().handle(event, game);
       switch (event.type) {
-        case SDL_QUIT:
-          return;
-        case SDL_KEYDOWN: {
-          if (windowCommand(form, event.key)) {
-            break;
-          }
-          std::uint16_t keyCode = keyCodeOf(event.key.keysym.sym);
-          game.Form_KeyDown(keyCode, shiftStateOf(event.key.keysym.mod));
-          break;
-        }
         case SDL_WINDOWEVENT:
           windowChanged(form, event.window);
           break;

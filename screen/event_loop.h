@@ -1,13 +1,17 @@
 #pragma once
 
 #include "rules/game.h"
+#include "screen/event_inbox.h"
 #include "screen/form1.h"
 
 namespace novaferry {
 
 // Delivers the window's events to the game one at a time, the key-downs, the
 // gamepads' presses as key-downs and the timer ticks, until the window is
-// closed or the program is told to quit. Sleeps whenever nothing is due.
-void runEvents(Form1& form, Game& game);
+// closed or the program is told to quit. Each pass takes in everything that
+// has come, then draws once; a quit request goes ahead of any key still
+// waiting. Sleeps whenever nothing is due. Throws std::runtime_error when the
+// window is destroyed from outside.
+void runEvents(Form1& form, Game& game, EventInbox& inbox);
 
 }  // namespace novaferry

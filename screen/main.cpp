@@ -1,8 +1,11 @@
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "core/title_screen.h"
 #include "rules/game.h"
+#include "screen/display_loss.h"
+#include "screen/event_inbox.h"
 #include "screen/event_loop.h"
 #include "screen/font_book.h"
 #include "screen/font_lookup.h"
@@ -11,26 +14,40 @@
 #include "screen/quit_signals.h"
 #include "screen/sdl_session.h"
 
+namespace {
+
+int fail(const char* why) {
+  std::fprintf(stderr, "novaferry: %s\n", why);
+  return 1;
+}
+
+}  // namespace
+
 int main() {
   using namespace novaferry;
   try {
-    QuitSignals signals;
+    const QuitSignals signals;
     const SdlSession sdl;
     FontBook fonts(lookUpFonts(titleScreenText()));
-    Form1 form(fonts,
-               [&signals](SDL_Window* parent, std::string_view prompt, std::string_view title) {
-                 signals.listen(false);
-                 showNativeMessageBox(parent, prompt, title);
-                 signals.listen(true);
-               });
+    EventInbox* inbox = nullptr;
+    Form1 form(fonts, [&](SDL_Window* parent, std::string_view prompt, std::string_view title) {
+      showModalBoxOverLiveWindow(*inbox, parent, prompt, title, [&form] {
+        form.invalidate();
+        form.present();
+      });
+    });
+    SDL_Window* window = SDL_RenderGetWindow(form.renderer());
+    const DisplayWatch watch(window);
+    EventInbox events(window);
+    inbox = &events;
     Game game(form);
     game.Form_Load();
     form.show();
-    const QuitSignals::Listening listening(signals);
-    runEvents(form, game);
+    runEvents(form, game, events);
     return 0;
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory");
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "novaferry: %s\n", error.what());
-    return 1;
+    return fail(error.what());
   }
 }

@@ -1,7 +1,11 @@
 #include "screen/message_box.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#include "screen/display_loss.h"
 
 namespace novaferry {
 
@@ -13,6 +17,45 @@ void showNativeMessageBox(SDL_Window* parent, std::string_view prompt, std::stri
   if (SDL_ShowSimpleMessageBox(0, titleText.c_str(), promptText.c_str(), parent) != 0) {
     std::fprintf(stderr, "novaferry: %s, %s (the message box could not be shown: %s)\n",
                  titleText.c_str(), promptText.c_str(), SDL_GetError());
+  }
+}
+
+void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::string_view prompt,
+                                std::string_view title, const std::function<void()>& repaint) {
+  static const Uint32 boxClosed = SDL_RegisterEvents(1);
+  // The box waits on a thread of its own (on X11 it runs in a child process)
+  // while this one looks after the window.
+  std::thread box([&] {
+    showNativeMessageBox(parent, prompt, title);
+    SDL_Event closed{};
+    closed.type = boxClosed;
+    SDL_PushEvent(&closed);
+  });
+  for (;;) {
+    inbox.collect(-1);
+    if (inbox.quitRequested()) {
+      // Nothing is kept, and the box goes with the process.
+      std::_Exit(0);
+    }
+    if (inbox.windowLost()) {
+      loseTheDisplay("the window was destroyed");
+    }
+    inbox.dropKeys();
+    bool dismissed = false;
+    for (const SDL_Event& event : inbox.others()) {
+      if (event.type == boxClosed) {
+        dismissed = true;
+      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        repaint();
+      }
+    }
+    if (dismissed) {
+      box.join();
+      // Keys the display still held from while the box was open go too.
+      inbox.collect(0);
+      inbox.dropKeys();
+      return;
+    }
   }
 }
 

@@ -2,12 +2,22 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string_view>
+
+#include "screen/event_inbox.h"
 
 namespace novaferry {
 
 // The desktop's modal message box with one OK button, over `parent`.
 void showNativeMessageBox(SDL_Window* parent, std::string_view prompt, std::string_view title);
+
+// Shows the message box and returns once it is dismissed. Meanwhile the game
+// gets no event, but the window is kept alive: `repaint` redraws it when it is
+// uncovered, the window manager's pings are answered, a quit request ends the
+// program at once with status 0 and a lost window with status 1.
+void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::string_view prompt,
+                                std::string_view title, const std::function<void()>& repaint);
 
 // Drops the keys typed while a modal box held the program: they would
 // otherwise all arrive at once afterwards.

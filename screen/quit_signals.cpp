@@ -20,6 +20,7 @@ QuitSignals::QuitSignals() {
   sigemptyset(&signals_);
   sigaddset(&signals_, SIGINT);
   sigaddset(&signals_, SIGTERM);
+  sigaddset(&signals_, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
   pthread_atfork(nullptr, nullptr, endWithParent);
   watcher_ = std::thread([this] { watch(); });
@@ -30,29 +31,23 @@ QuitSignals::~QuitSignals() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  closed_.notify_all();
   pthread_kill(watcher_.native_handle(), SIGTERM);
   watcher_.join();
 }
 
-void QuitSignals::listen(bool listening) {
-  const std::lock_guard lock(mutex_);
-  listening_ = listening;
-}
-
 void QuitSignals::watch() {
-  for (;;) {
-    int signal = 0;
-    sigwait(&signals_, &signal);
-    const std::lock_guard lock(mutex_);
-    if (stopping_) {
-      return;
-    }
-    if (!listening_) {
-      std::_Exit(0);
-    }
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+  int signal = 0;
+  sigwait(&signals_, &signal);
+  std::unique_lock lock(mutex_);
+  if (stopping_) {
+    return;
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  if (!closed_.wait_for(lock, grace, [this] { return stopping_; })) {
+    std::_Exit(0);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "rules/game.h"
 #include "screen/event_loop.h"
 #include "screen_fixture.h"
@@ -7,7 +10,7 @@
 namespace novaferry {
 namespace {
 
-void push(SDL_Keycode key, bool repeat) {
+void push(SDL_Keycode key, bool repeat = false) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = key;
@@ -28,20 +31,46 @@ class EventLoopTest : public ScreenTest {
     game.Form_Load();
   }
   Game game{form};
+  EventInbox inbox{SDL_RenderGetWindow(form.renderer())};
 };
 
 TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
-  push(SDLK_LSHIFT, false);
-  pushQuit();
-  runEvents(form, game);
+  push(SDLK_LSHIFT);
+  push(SDLK_RIGHT, true);
+  // Long after the loop has taken the keys in and delivered them.
+  std::thread later([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pushQuit();
+  });
+  runEvents(form, game, inbox);
+  later.join();
   EXPECT_EQ(game.state().started, 1);
   EXPECT_TRUE(form.timers().running(TimerId::Timer1));
-  EXPECT_EQ(game.state().jikiDX, -5);
-
-  push(SDLK_RIGHT, true);
-  pushQuit();
-  runEvents(form, game);
   EXPECT_EQ(game.state().jikiDX, 5);
+}
+
+TEST_F(EventLoopTest, AQuitGoesAheadOfTheKeysStillWaiting) {
+  push(SDLK_SPACE);
+  push(SDLK_RIGHT);
+  pushQuit();
+  runEvents(form, game, inbox);
+  EXPECT_EQ(game.state().started, 0);
+}
+
+TEST_F(EventLoopTest, EveryKeyOfAFloodBeyondSdlsQueueArrivesInOrder) {
+  constexpr int flood = 100000;  // SDL's own queue holds 65535
+  for (int i = 0; i < flood; ++i) {
+    push(i);
+  }
+  inbox.collect(0);
+  ASSERT_EQ(inbox.keys().size(), static_cast<std::size_t>(flood));
+  int outOfOrder = 0;
+  for (int i = 0; i < flood; ++i) {
+    outOfOrder += inbox.keys()[static_cast<std::size_t>(i)].key.keysym.sym != i ? 1 : 0;
+  }
+  EXPECT_EQ(outOfOrder, 0);
+  inbox.collect(0);
+  EXPECT_TRUE(inbox.keys().empty());
 }
 
 }  // namespace
