@@ -4,7 +4,7 @@
 
 namespace novaferry {
 
-EventInbox::EventInbox(SDL_Window* window) {
+EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -12,8 +12,7 @@ EventInbox::EventInbox(SDL_Window* window) {
     // SDL says nothing of a window destroyed under it; the X event does.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  // The game reads key-downs only. SDL still scans its queue on each key-up,
-  // but no key-up takes a place in it.
+  // The game reads key-downs only.
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
   SDL_SetEventFilter(&EventInbox::take, this);
@@ -64,12 +63,15 @@ void EventInbox::collect(int milliseconds) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   keys_.clear();
   others_.clear();
-  const std::lock_guard lock(mutex_);
-  for (const SDL_Event& event : arriving_) {
-    (event.type == SDL_KEYDOWN ? keys_ : others_).push_back(event);
+  {
+    const std::lock_guard lock(mutex_);
+    for (const SDL_Event& event : arriving_) {
+      (event.type == SDL_KEYDOWN ? keys_ : others_).push_back(event);
+    }
+    arriving_.clear();
+    wakeQueued_ = false;
   }
-  arriving_.clear();
-  wakeQueued_ = false;
+  floodGuard_.tookIn(keys_.size());
 }
 
 void EventInbox::dropKeys() {

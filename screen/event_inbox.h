@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "screen/key_flood.h"
+
 namespace novaferry {
 
 // What the display has sent, taken in as SDL reads it: the key-downs, all of
@@ -40,6 +42,7 @@ class EventInbox {
   int take(const SDL_Event& event);
 
   unsigned long xWindow_ = 0;
+  KeyFloodGuard floodGuard_;
   std::atomic<bool> quit_ = false;
   std::atomic<bool> windowLost_ = false;
   std::mutex mutex_;
