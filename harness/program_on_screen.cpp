@@ -73,7 +73,8 @@ ProgramOnScreen::ProgramOnScreen(const std::string& program, const std::string& 
       std::vector<EnvironmentChange>{{"DISPLAY", server_.display()},
                                      {"SDL_VIDEODRIVER", "x11"},
                                      {"WAYLAND_DISPLAY", std::nullopt},
-                                     sanitizerOptions()});
+                                     sanitizerOptions()},
+      desktop.stderrPath);
   const std::optional<Window> window = x_->waitForWindow(windowName, startTimeout);
   if (!window) {
     throw std::runtime_error("no window named \"" + windowName + "\" came up");

@@ -21,16 +21,17 @@ inline constexpr std::chrono::milliseconds startTimeout{60000};
 // own libraries.
 EnvironmentChange sanitizerOptions();
 
+// The window manager named in NOVAFERRY_WINDOW_MANAGER ("fluxbox"), which
+// every program on screen then starts under; none when it is not set.
+std::string windowManagerToUse();
+
 // The desktop a program starts on.
 struct Desktop {
   int width = 1024;
   int height = 768;
-  std::string resources;  // the X resources, as xrdb would set them
+  std::string resources;                       // the X resources, as xrdb would set them
+  std::optional<std::string> stderrPath = {};  // else the program writes to ours
 };
-
-// The window manager named in NOVAFERRY_WINDOW_MANAGER ("fluxbox"), which
-// every program on screen then starts under; none when it is not set.
-std::string windowManagerToUse();
 
 // A window manager on an X server, with a home of its own for its settings.
 class WindowManager {
@@ -60,6 +61,7 @@ class ProgramOnScreen {
   Window window() const { return window_; }
   ChildProcess& process() { return *process_; }
   const std::string& display() const { return server_.display(); }
+  XvfbServer& server() { return server_; }
 
   // The window as it is now; none when it is no longer on screen.
   std::optional<Frame> capture() { return x_->capture(window_); }

@@ -20,6 +20,15 @@ int noteError(Display*, XErrorEvent*) {
   return 0;
 }
 
+// A server that dies under a test (as some do on purpose) leaves this client
+// with errors to report, not an exit.
+int quietIoError(Display*) {
+  requestFailed = true;
+  return 0;
+}
+
+void carryOn(Display*, void*) {}
+
 struct XFreeDeleter {
   void operator()(void* data) const { XFree(data); }
 };
@@ -52,6 +61,8 @@ XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_s
     throw std::runtime_error("the X server " + display + " has no XTest extension");
   }
   XSetErrorHandler(noteError);
+  XSetIOErrorHandler(quietIoError);
+  XSetIOErrorExitHandler(display_, carryOn, nullptr);
 }
 
 XClient::~XClient() {
@@ -159,10 +170,22 @@ std::optional<Frame> XClient::capture(Window window) {
   if (!where || !where->viewable) {
     return std::nullopt;
   }
+  return read(window, 0, 0, where->width, where->height);
+}
+
+std::optional<Frame> XClient::captureScreenOver(Window window) {
+  const std::optional<WindowGeometry> where = geometry(window);
+  if (!where || !where->viewable) {
+    return std::nullopt;
+  }
+  return read(DefaultRootWindow(display_), where->x, where->y, where->width, where->height);
+}
+
+std::optional<Frame> XClient::read(Drawable drawable, int x, int y, int width, int height) {
   requestFailed = false;
   const std::unique_ptr<XImage, ImageDeleter> image(
-      XGetImage(display_, window, 0, 0, static_cast<unsigned>(where->width),
-                static_cast<unsigned>(where->height), AllPlanes, ZPixmap));
+      XGetImage(display_, drawable, x, y, static_cast<unsigned>(width),
+                static_cast<unsigned>(height), AllPlanes, ZPixmap));
   XSync(display_, False);
   if (!image || requestFailed) {
     return std::nullopt;
@@ -170,17 +193,104 @@ std::optional<Frame> XClient::capture(Window window) {
   const int red = channelShift(image->red_mask);
   const int green = channelShift(image->green_mask);
   const int blue = channelShift(image->blue_mask);
-  Frame frame{where->width, where->height, {}};
-  frame.pixels.reserve(static_cast<std::size_t>(where->width * where->height));
-  for (int y = 0; y < where->height; ++y) {
-    for (int x = 0; x < where->width; ++x) {
-      const unsigned long pixel = XGetPixel(image.get(), x, y);
+  Frame frame{width, height, {}};
+  frame.pixels.reserve(static_cast<std::size_t>(width * height));
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const unsigned long pixel = XGetPixel(image.get(), column, row);
       frame.pixels.push_back(static_cast<Rgb>(((pixel & image->red_mask) >> red) << 16 |
                                               ((pixel & image->green_mask) >> green) << 8 |
                                               ((pixel & image->blue_mask) >> blue)));
     }
   }
   return frame;
+}
+
+Window XClient::topLevel(Window window) {
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) {
+      return window;
+    }
+    XFree(children);
+    if (parent == root) {
+      return window;
+    }
+    window = parent;
+  }
+}
+
+std::optional<WindowGeometry> XClient::frameGeometry(Window window) {
+  return geometry(topLevel(window));
+}
+
+void XClient::move(Window window, int x, int y) {
+  XMoveWindow(display_, topLevel(window), x, y);
+  XSync(display_, False);
+}
+
+void XClient::destroy(Window window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+void XClient::sendDeleteWindow(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = atom("WM_PROTOCOLS");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XSync(display_, False);
+}
+
+void XClient::askWindowManagerToClose(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = atom("_NET_CLOSE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // asked by a pager or a tool
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
+bool XClient::answersPing(Window window, std::chrono::milliseconds timeout) {
+  const Window root = DefaultRootWindow(display_);
+  XSelectInput(display_, root, SubstructureNotifyMask);
+  XEvent ping{};
+  ping.xclient.type = ClientMessage;
+  ping.xclient.window = window;
+  ping.xclient.message_type = atom("WM_PROTOCOLS");
+  ping.xclient.format = 32;
+  ping.xclient.data.l[0] = static_cast<long>(atom("_NET_WM_PING"));
+  ping.xclient.data.l[1] = CurrentTime;
+  ping.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display_, window, False, NoEventMask, &ping);
+  XFlush(display_);
+  // The answer is the same message, sent back to the root window.
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  bool answered = false;
+  while (!answered && std::chrono::steady_clock::now() < deadline) {
+    while (!answered && XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      answered = event.type == ClientMessage && event.xclient.window == root &&
+                 event.xclient.data.l[0] == ping.xclient.data.l[0] &&
+                 event.xclient.data.l[2] == ping.xclient.data.l[2];
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  XSelectInput(display_, root, NoEventMask);
+  XSync(display_, False);
+  return answered;
 }
 
 std::optional<Frame> XClient::waitForFrame(Window window,

@@ -53,6 +53,24 @@ class XClient {
   void giveKeyboard(Window window);
   void movePointer(int x, int y);
 
+  // What the screen shows where the window is, whatever lies over it.
+  std::optional<Frame> captureScreenOver(Window window);
+  // Where the frame around the window is, if a window manager gave it one.
+  std::optional<WindowGeometry> frameGeometry(Window window);
+  // Moves the window, in its frame if it has one, as a drag does.
+  void move(Window window, int x, int y);
+  // Destroys someone else's window, as a tool like xkill -id can.
+  void destroy(Window window);
+
+  // The close button: WM_DELETE_WINDOW sent straight to the window, as a
+  // window manager does.
+  void sendDeleteWindow(Window window);
+  // Asks the running window manager to close the window (_NET_CLOSE_WINDOW),
+  // as wmctrl -c does.
+  void askWindowManagerToClose(Window window);
+  // Sends the window manager's ping (_NET_WM_PING) and waits for the answer.
+  bool answersPing(Window window, std::chrono::milliseconds timeout);
+
   // Sets the server's X resources, as xrdb does.
   void setResources(const std::string& resources);
   // Whether a window manager that follows the desktop conventions runs.
@@ -63,6 +81,9 @@ class XClient {
                    const std::string& secondState = {});
 
  private:
+  std::optional<Frame> read(Drawable drawable, int x, int y, int width, int height);
+  Window topLevel(Window window);
+  Atom atom(const char* name) { return XInternAtom(display_, name, False); }
   // What findWindow searches: `parent`'s children and theirs.
   std::optional<Window> findBelow(Window parent, const std::string& name);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -68,6 +69,11 @@ XvfbServer::XvfbServer(int width, int height) {
         std::vector<EnvironmentChange>{}, "/dev/null");
   }
   display_ = std::string(":").append(readDisplayNumber(readEnd.fd, *process_));
+}
+
+void XvfbServer::kill() {
+  process_->signal(SIGKILL);
+  process_->waitFor(std::chrono::milliseconds(5000));
 }
 
 }  // namespace novaferry::e2e

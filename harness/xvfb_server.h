@@ -16,6 +16,8 @@ class XvfbServer {
 
   // The value for DISPLAY, ":N".
   const std::string& display() const { return display_; }
+  // The server dies, as when it crashes.
+  void kill();
 
  private:
   std::unique_ptr<ChildProcess> process_;

@@ -49,16 +49,18 @@ int onIoError(Display* display) {
 
 }  // namespace
 
-void watchTheDisplay(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    return;
-  }
+void watchTheDisplay() {
   gamePid.store(::getpid());
-  gameWindow.store(info.info.x11.window);
   XSetErrorHandler(onError);
   XSetIOErrorHandler(onIoError);
+}
+
+void watchTheWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    gameWindow.store(info.info.x11.window);
+  }
 }
 
 void leaveTheDisplay(int status) {

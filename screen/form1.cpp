@@ -29,8 +29,9 @@ void openAtDesktopScale(SDL_Window* window) {
 }
 
 WindowHandle createWindow() {
-  WindowHandle window(SDL_CreateWindow(form1Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       clientWidth, clientHeight, SDL_WINDOW_HIDDEN));
+  const SDL_Point at = centredOnScreen(clientWidth, clientHeight);
+  WindowHandle window(
+      SDL_CreateWindow(form1Caption, at.x, at.y, clientWidth, clientHeight, SDL_WINDOW_HIDDEN));
   if (!window) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }

@@ -27,6 +27,7 @@ int main() {
   using namespace novaferry;
   try {
     const QuitSignals signals;
+    watchTheDisplay();
     const SdlSession sdl;
     FontBook fonts(lookUpFonts(titleScreenText()));
     EventInbox* inbox = nullptr;
@@ -37,7 +38,8 @@ int main() {
       });
     });
     SDL_Window* window = SDL_RenderGetWindow(form.renderer());
-    const DisplayWatch watch(window);
+    watchTheWindow(window);
+    const LeavingTheDisplay leaving;
     EventInbox events(window);
     inbox = &events;
     Game game(form);

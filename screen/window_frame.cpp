@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace novaferry {
 namespace {
 
@@ -27,6 +29,15 @@ constexpr unsigned long decorationTitle = 8;
 constexpr unsigned long decorationMenu = 16;
 
 }  // namespace
+
+SDL_Point centredOnScreen(int width, int height) {
+  SDL_Rect area{0, 0, width, height};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) {
+    SDL_GetDisplayBounds(0, &area);
+  }
+  return SDL_Point{area.x + std::max(0, (area.w - width) / 2),
+                   area.y + std::max(0, (area.h - height) / 2)};
+}
 
 void removeResizingAndBoxes(SDL_Window* window) {
   SDL_SysWMinfo info;

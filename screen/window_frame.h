@@ -4,6 +4,11 @@
 
 namespace novaferry {
 
+// Where a window of that size stands centred on the first screen's usable
+// area; on a screen smaller than the window, at the area's top-left corner,
+// so that the frame and its caption stay on screen.
+SDL_Point centredOnScreen(int width, int height);
+
 // Asks the window manager for a fixed frame: no resizing border, no minimize
 // and no maximize box. Where there is no such request to make, does nothing.
 void removeResizingAndBoxes(SDL_Window* window);

@@ -13,8 +13,32 @@ bool showsTitleScreen(const Frame& frame) {
   return countColour(frame, colour::titleFace, 0, 0, frame.width - 1, frame.height - 1) > 500;
 }
 
+const char* nameOf(Phase phase) {
+  switch (phase) {
+    case Phase::titleScreen:
+      return "OnTheTitleScreen";
+    case Phase::play:
+      return "InPlay";
+    case Phase::gameOverBox:
+      return "WithTheGameOverBoxOpen";
+  }
+  return "";
+}
+
+void GameOnScreen::reach(Phase phase) {
+  if (phase == Phase::play) {
+    game_->typeKey(XK_space);
+    ASSERT_FALSE(watchTaxi([](const TaxiSighting&) { return true; }, milliseconds(10000)).empty())
+        << "the taxi did not show";
+  }
+  if (phase == Phase::gameOverBox) {
+    std::string failure;
+    ASSERT_TRUE(playUntilGameOver(failure)) << failure;
+  }
+}
+
 void GameOnScreen::SetUp() {
-  game_ = std::make_unique<ProgramOnScreen>(NOVAFERRY_BINARY, gameCaption);
+  game_ = std::make_unique<ProgramOnScreen>(NOVAFERRY_BINARY, gameCaption, desktop_);
   const std::optional<Frame> title = game_->waitForFrame(showsTitleScreen, startTimeout);
   ASSERT_TRUE(title) << "the title screen did not come up";
   titleAtStart_ = *title;

@@ -16,6 +16,10 @@ namespace novaferry::e2e {
 // Enough face pixels of the title word to tell that the title screen is up.
 bool showsTitleScreen(const Frame& frame);
 
+// Where a test takes the game before it acts.
+enum class Phase { titleScreen, play, gameOverBox };
+const char* nameOf(Phase phase);
+
 // The game on its own X server, its title screen up.
 class GameOnScreen : public ::testing::Test {
  protected:
@@ -34,6 +38,11 @@ class GameOnScreen : public ::testing::Test {
   // game-over box.
   std::optional<Window> playUntilGameOver(std::string& failure);
 
+  // Takes the game there; a test that cannot get there fails.
+  void reach(Phase phase);
+
+  // The desktop the game starts on; set before SetUp runs.
+  Desktop desktop_;
   std::unique_ptr<ProgramOnScreen> game_;
   Frame titleAtStart_;
 };

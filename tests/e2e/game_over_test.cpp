@@ -1,5 +1,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <optional>
@@ -66,6 +67,76 @@ TEST_F(GameOnScreen, AHitShowsTheScoreInTheGameOverBoxAndThenTheSameTitleScreen)
   EXPECT_EQ(shown.width, reference.width);
   EXPECT_EQ(shown.height, reference.height);
   EXPECT_EQ(differingPixels(shown, reference), 0) << "the box does not read \"SCORE 0\"";
+}
+
+// The box is modal for the game but the window stays alive behind it: moved
+// away, the box leaves no trace in the window, which still shows the moment
+// of the hit; the window manager's ping is answered; keys typed at the window
+// meanwhile never reach the next game.
+TEST_F(GameOnScreen, BehindTheBoxTheWindowStaysAliveAndStill) {
+  std::string failure;
+  const std::optional<Window> box = playUntilGameOver(failure);
+  ASSERT_TRUE(box) << failure;
+  const Frame boxPicture = paintedBox(game().x(), *box);
+  const std::optional<WindowGeometry> boxAt = game().x().onScreen(*box);
+  const std::optional<WindowGeometry> gameAt = game().x().onScreen(game().window());
+  const std::optional<Frame> covered = game().x().captureScreenOver(game().window());
+  ASSERT_TRUE(boxAt && gameAt && covered);
+  // Where the box lies over the game window, in the window's pixels.
+  const int left = std::max(boxAt->x - gameAt->x, 0);
+  const int top = std::max(boxAt->y - gameAt->y, 0);
+  const int right = std::min(boxAt->x + boxAt->width - gameAt->x, clientWidth) - 1;
+  const int bottom = std::min(boxAt->y + boxAt->height - gameAt->y, clientHeight) - 1;
+  ASSERT_TRUE(left < right && top < bottom) << "the box does not lie over the window";
+  const Rgb boxBackground = boxPicture.pixels.front();
+  ASSERT_GT(countColour(*covered, boxBackground, left, top, right, bottom), 0);
+
+  game().x().move(*box, 0, 0);
+  ASSERT_LT(boxAt->width, gameAt->x) << "the box cannot be moved clear of the window";
+  std::optional<Frame> uncovered;
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(10000);
+  while ((uncovered = game().x().captureScreenOver(game().window())) &&
+         countColour(*uncovered, boxBackground, 0, 0, clientWidth - 1, clientHeight - 1) > 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  ASSERT_TRUE(uncovered);
+  uncovered = countColour(*uncovered, boxBackground, 0, 0, clientWidth - 1, clientHeight - 1) == 0
+                  ? uncovered
+                  : std::nullopt;
+  ASSERT_TRUE(uncovered) << "the box left its picture in the game window";
+  int changedOutside = 0;
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      const bool underBox = x >= left && x <= right && y >= top && y <= bottom;
+      changedOutside += !underBox && uncovered->at(x, y) != covered->at(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(changedOutside, 0) << "the game went on behind the box";
+  EXPECT_TRUE(game().x().answersPing(game().window(), milliseconds(10000)));
+
+  game().typeKey(XK_space);
+  game().typeKey(XK_Right);
+  game().x().typeKey(*box, XK_Return);
+  ASSERT_TRUE(game().waitForFrame([&](const Frame& frame) { return frame == titleAtStart_; },
+                                  milliseconds(10000)));
+  std::this_thread::sleep_for(milliseconds(500));
+  const std::optional<Frame> later = game().capture();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(differingPixels(*later, titleAtStart_), 0) << "a key typed meanwhile started a game";
+}
+
+TEST_F(GameOnScreen, ClosingTheWindowWhileTheBoxIsOpenEndsTheGameWithStatus0) {
+  std::string failure;
+  const std::optional<Window> box = playUntilGameOver(failure);
+  ASSERT_TRUE(box) << failure;
+  paintedBox(game().x(), *box);
+  game().x().sendDeleteWindow(game().window());
+  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(5000));
+  ASSERT_TRUE(ended) << "still running 5 s after the close";
+  ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
+  EXPECT_EQ(WEXITSTATUS(ended->status), 0);
+  EXPECT_FALSE(game().x().waitForWindow("GAME OVER", milliseconds(0)));
 }
 
 }  // namespace

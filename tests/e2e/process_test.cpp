@@ -5,9 +5,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 #include "tests/e2e/game_fixture.h"
 
@@ -16,38 +19,28 @@ namespace {
 
 using std::chrono::milliseconds;
 
-enum class Phase { titleScreen, play, gameOverBox };
+class QuitSignal : public GameOnScreen,
+                   public ::testing::WithParamInterface<std::tuple<int, Phase>> {};
 
-class Sigterm : public GameOnScreen, public ::testing::WithParamInterface<Phase> {};
-
-TEST_P(Sigterm, EndsTheGamePromptlyWithStatus0) {
-  if (GetParam() == Phase::play) {
-    game().typeKey(XK_space);
-    ASSERT_FALSE(watchTaxi([](const TaxiSighting&) { return true; }, milliseconds(10000)).empty());
-  }
-  if (GetParam() == Phase::gameOverBox) {
-    std::string failure;
-    ASSERT_TRUE(playUntilGameOver(failure)) << failure;
-  }
-  game().process().signal(SIGTERM);
+// SIGTERM and SIGINT ask the game to quit, and so does SIGHUP, the terminal
+// closing under it.
+TEST_P(QuitSignal, EndsTheGamePromptlyWithStatus0) {
+  const auto [signal, phase] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(reach(phase));
+  game().process().signal(signal);
   const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(5000));
-  ASSERT_TRUE(ended) << "still running 5 s after SIGTERM";
+  ASSERT_TRUE(ended) << "still running 5 s after the signal";
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, Sigterm,
-                         ::testing::Values(Phase::titleScreen, Phase::play, Phase::gameOverBox),
-                         [](const ::testing::TestParamInfo<Phase>& phase) {
-                           switch (phase.param) {
-                             case Phase::titleScreen:
-                               return "OnTheTitleScreen";
-                             case Phase::play:
-                               return "InPlay";
-                             case Phase::gameOverBox:
-                               return "WithTheGameOverBoxOpen";
-                           }
-                           return "";
+INSTANTIATE_TEST_SUITE_P(SignalsAndPhases, QuitSignal,
+                         ::testing::Combine(::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                                            ::testing::Values(Phase::titleScreen, Phase::play,
+                                                              Phase::gameOverBox)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Phase>>& param) {
+                           return std::string(sigabbrev_np(std::get<0>(param.param))) +
+                                  nameOf(std::get<1>(param.param));
                          });
 
 TEST(NoDisplay, TheGameSaysSoInOneLineAndExitsWithStatus1) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "tests/e2e/game_fixture.h"
+
+namespace novaferry::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+enum class Loss { serverKilled, windowDestroyed };
+
+class LostDisplay : public GameOnScreen,
+                    public ::testing::WithParamInterface<std::tuple<Loss, Phase>> {
+ protected:
+  LostDisplay() {
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    errors_ = ::testing::TempDir() + "novaferry_" + test + ".txt";
+    desktop_.stderrPath = errors_;
+  }
+  std::string errors_;
+};
+
+// Whatever the game is doing when its display goes, it says so in one line of
+// its own and ends with status 1.
+TEST_P(LostDisplay, TheGameSaysSoInOneLineAndEndsWithStatus1) {
+  const auto [loss, phase] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(reach(phase));
+  if (loss == Loss::serverKilled) {
+    game().server().kill();
+  } else {
+    game().x().destroy(game().window());
+  }
+  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(10000));
+  ASSERT_TRUE(ended) << "still running 10 s after the display went";
+  ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
+  EXPECT_EQ(WEXITSTATUS(ended->status), 1);
+  std::stringstream said;
+  said << std::ifstream(errors_).rdbuf();
+  const std::string expected = loss == Loss::serverKilled
+                                   ? "novaferry: lost the display (the connection to the X server "
+                                   : "novaferry: lost the display (the window was destroyed)";
+  EXPECT_EQ(said.str().rfind(expected, 0), 0u) << said.str();
+  EXPECT_EQ(said.str().find('\n'), said.str().size() - 1) << said.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LossesAndPhases, LostDisplay,
+    ::testing::Combine(::testing::Values(Loss::serverKilled, Loss::windowDestroyed),
+                       ::testing::Values(Phase::titleScreen, Phase::play, Phase::gameOverBox)),
+    [](const ::testing::TestParamInfo<std::tuple<Loss, Phase>>& param) {
+      return std::string(std::get<0>(param.param) == Loss::serverKilled ? "ServerKilled"
+                                                                        : "WindowDestroyed") +
+             nameOf(std::get<1>(param.param));
+    });
+
+}  // namespace
+}  // namespace novaferry::e2e
