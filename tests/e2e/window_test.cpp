@@ -27,5 +27,26 @@ TEST_F(GameOnScreen, WindowHasItsCaptionAFixedClientAreaOf500By350AndIsCentred) 
   EXPECT_EQ(hints->max_height, clientHeight);
 }
 
+class SmallScreen : public ::testing::TestWithParam<bool> {};
+
+// On a screen smaller than the window, the window (and the frame with its
+// caption, under a window manager) starts at the top-left corner rather than
+// centred off the screen's edges.
+TEST_P(SmallScreen, TheWindowStartsAtTheTopLeftCorner) {
+  ProgramOnScreen game(NOVAFERRY_BINARY, gameCaption, {400, 300, GetParam()});
+  const std::optional<WindowGeometry> frame = game.x().frameOnScreen(game.window());
+  const std::optional<WindowGeometry> client = game.x().onScreen(game.window());
+  ASSERT_TRUE(frame && client);
+  EXPECT_EQ(frame->x, 0);
+  EXPECT_EQ(frame->y, 0);
+  EXPECT_GE(client->x, 0);
+  EXPECT_GE(client->y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, SmallScreen, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& openbox) {
+                           return openbox.param ? "Openbox" : "NoWindowManager";
+                         });
+
 }  // namespace
 }  // namespace novaferry::e2e
