@@ -1,8 +1,11 @@
 #include "screen/font_book.h"
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "screen/resource_shortage.h"
 
 namespace novaferry {
 
@@ -14,9 +17,11 @@ TTF_Font* FontBook::font(const StyledFace& face, int points) {
   const auto key = std::make_pair(face.file.path, face.file.index);
   auto found = open_.find(key);
   if (found == open_.end()) {
+    errno = 0;
     FontHandle opened(TTF_OpenFontIndexDPI(face.file.path.c_str(), points, face.file.index,
                                            dotsPerInch, dotsPerInch));
     if (!opened) {
+      throwIfShortOf(errno);
       throw std::runtime_error("cannot read the font " + face.file.path + " (" + TTF_GetError() +
                                "); reinstall the package that holds it");
     }

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace novaferry {
@@ -25,13 +26,22 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using CharSet = std::unique_ptr<FcCharSet, CharSetDeleter>;
 
+// Fontconfig makes no object only for want of memory.
+template <typename Object>
+Object made(Object object) {
+  if (!object) {
+    throw std::bad_alloc();
+  }
+  return object;
+}
+
 constexpr const char* missingFont =
     "no installed font shows the halfwidth brackets, middle dots and arrows of the title screen; "
     "install one, for example with: apt-get install fonts-vlgothic";
 
 // Latin letters, digits and signs, and the characters of `text`.
 CharSet charactersOf(std::string_view text) {
-  CharSet set(FcCharSetCreate());
+  CharSet set = made(CharSet(FcCharSetCreate()));
   for (FcChar32 c = 0x20; c < 0x7F; ++c) {
     FcCharSetAddChar(set.get(), c);
   }
@@ -78,7 +88,7 @@ struct Found {
 };
 
 Found firstCovering(FcConfig* config, const FcCharSet* needed) {
-  Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
+  Pattern pattern = made(Pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"))));
   pattern = prepared(std::move(pattern), config);
   FcResult result = FcResultNoMatch;
   const FontSet sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
@@ -120,7 +130,7 @@ bool askedToSlant(const FcPattern* font) {
 // The family's own face for the style where it has one that shows Latin text.
 StyledFace styled(FcConfig* config, const Found& plain, const FcCharSet* latin, bool bold,
                   bool italic) {
-  Pattern pattern(FcPatternCreate());
+  Pattern pattern = made(Pattern(FcPatternCreate()));
   FcPatternAddString(pattern.get(), FC_FAMILY,
                      reinterpret_cast<const FcChar8*>(plain.family.c_str()));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "core/title_screen.h"
 #include "rules/game.h"
@@ -12,12 +13,13 @@
 #include "screen/form1.h"
 #include "screen/message_box.h"
 #include "screen/quit_signals.h"
+#include "screen/resource_shortage.h"
 #include "screen/sdl_session.h"
 
 namespace {
 
-int fail(const char* why) {
-  std::fprintf(stderr, "novaferry: %s\n", why);
+int fail(const std::string& why) {
+  std::fprintf(stderr, "novaferry: %s\n", why.c_str());
   return 1;
 }
 
@@ -48,8 +50,8 @@ int main() {
     runEvents(form, game, events);
     return 0;
   } catch (const std::bad_alloc&) {
-    return fail("out of memory");
+    return fail(resourceShortage().value_or("out of memory"));
   } catch (const std::exception& error) {
-    return fail(error.what());
+    return fail(resourceShortage().value_or(error.what()));
   }
 }

@@ -5,6 +5,9 @@
 #include <sys/prctl.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace novaferry {
 namespace {
@@ -23,7 +26,11 @@ QuitSignals::QuitSignals() {
   sigaddset(&signals_, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
   pthread_atfork(nullptr, nullptr, endWithParent);
-  watcher_ = std::thread([this] { watch(); });
+  try {
+    watcher_ = std::thread([this] { watch(); });
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(std::string("cannot start a thread (") + error.what() + ")");
+  }
 }
 
 QuitSignals::~QuitSignals() {

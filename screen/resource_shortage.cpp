@@ -1,0 +1,51 @@
+#include "screen/resource_shortage.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace novaferry {
+namespace {
+
+// About what the game needs on top of what it has when it starts.
+constexpr std::size_t memoryToRun = 64u << 20;
+
+std::string outOfFileDescriptors(int error) {
+  return "out of file descriptors (" + std::string(std::strerror(error)) +
+         "); close other programs or raise the limit (ulimit -n)";
+}
+
+}  // namespace
+
+void throwIfShortOf(int error) {
+  if (error == ENOMEM) {
+    throw std::bad_alloc();
+  }
+  if (error == EMFILE || error == ENFILE) {
+    throw std::runtime_error(outOfFileDescriptors(error));
+  }
+}
+
+std::optional<std::string> resourceShortage() {
+  const int file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (file < 0 && (errno == EMFILE || errno == ENFILE)) {
+    return outOfFileDescriptors(errno);
+  }
+  if (file >= 0) {
+    ::close(file);
+  }
+  void* memory =
+      ::mmap(nullptr, memoryToRun, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    return std::string("out of memory; close other programs or raise the limit (ulimit -v)");
+  }
+  ::munmap(memory, memoryToRun);
+  return std::nullopt;
+}
+
+}  // namespace novaferry
