@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "screen/resource_shortage.h"
+
 namespace novaferry {
 namespace {
 
@@ -102,7 +104,7 @@ Found firstCovering(FcConfig* config, const FcCharSet* needed) {
       }
     }
   }
-  throw std::runtime_error(missingFont);
+  throw std::runtime_error(resourceShortage().value_or(missingFont));
 }
 
 bool isOfFamily(const FcPattern* font, const std::string& family) {
@@ -165,9 +167,9 @@ const StyledFace& TitleFaces::style(bool isBold, bool isItalic) const {
 FontFaces lookUpFonts(std::string_view titleText) {
   const Config config(FcInitLoadConfigAndFonts());
   if (!config) {
-    throw std::runtime_error(
+    throw std::runtime_error(resourceShortage().value_or(
         "fontconfig could not load its configuration; install it with: apt-get install "
-        "fontconfig");
+        "fontconfig"));
   }
   const CharSet latin = charactersOf("");
   const CharSet titleCharacters = charactersOf(titleText);

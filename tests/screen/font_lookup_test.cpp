@@ -1,9 +1,14 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/title_screen.h"
 #include "screen_fixture.h"
@@ -39,6 +44,53 @@ TEST(FontLookup, WithoutAFaceForTheTitleItNamesThePackageToInstall) {
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("apt-get install fonts-vlgothic"));
   }
+}
+
+// Takes every file descriptor the process may still open, under a limit
+// lowered for the purpose, and gives them back when it goes.
+class AllDescriptorsTaken {
+ public:
+  AllDescriptorsTaken() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = static_cast<rlim_t>(::open("/dev/null", O_RDONLY | O_CLOEXEC)) + 8;
+    ::close(static_cast<int>(lowered.rlim_cur) - 8);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+      held_.push_back(fd);
+    }
+  }
+  ~AllDescriptorsTaken() {
+    for (const int fd : held_) {
+      ::close(fd);
+    }
+    setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+  AllDescriptorsTaken(const AllDescriptorsTaken&) = delete;
+  AllDescriptorsTaken& operator=(const AllDescriptorsTaken&) = delete;
+
+ private:
+  rlimit saved_{};
+  std::vector<int> held_;
+};
+
+// Out of file descriptors, neither the lookup nor the opening of a face
+// blames the fonts.
+TEST(FontLookup, OutOfFileDescriptorsItSaysSo) {
+  const FontFaces faces = lookUpFonts("A");
+  const AllDescriptorsTaken taken;
+  EXPECT_THROW(
+      try { lookUpFonts("A"); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("out of file descriptors"));
+        throw;
+      },
+      std::runtime_error);
+  EXPECT_THROW(
+      try { FontBook book(faces); } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("out of file descriptors"));
+        throw;
+      },
+      std::runtime_error);
 }
 
 }  // namespace

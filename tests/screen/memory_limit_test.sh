@@ -1,20 +1,24 @@
 #!/bin/sh
-# Short of file descriptors, or (with --memory) of address space, the game
-# starts or says what it is short of in its last line and ends with status 1;
-# it never blames a font or a picture, and never crashes.
-#   resource_limits_test.sh GAME [--memory]
+# Short of address space, the game starts or says it is out of memory in one
+# line of its own and ends with status 1; it never blames a font or a
+# picture, and never crashes.
+#   memory_limit_test.sh GAME
 set -u
 game=$1
-memory=${2:-}
 failed=0
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# One start under a limit: prints the outcome, "ran", "short" or "loader".
+# One start under a limit: prints the outcome, "ran", "short", "loader" (the
+# system's loader could not map a library) or "wrong".
 try() {
   SDL_VIDEODRIVER=offscreen prlimit "$1" "$game" 2>"$out" &
   pid=$!
-  sleep 0.5
+  # A game short of something ends by itself well within this.
+  for tenth in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
   kill -s TERM "$pid" 2>/dev/null
   wait "$pid"
   status=$?
@@ -48,8 +52,5 @@ check() {  # limit option, values, expected message
   fi
 }
 
-check --nofile "4 5 6 8" "out of file descriptors"
-if [ "$memory" = --memory ]; then
-  check --as "$(seq 31000000 1000000 44000000)" "out of memory"
-fi
+check --as "$(seq 32000000 2000000 44000000)" "out of memory"
 exit "$failed"
