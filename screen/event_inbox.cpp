@@ -15,6 +15,8 @@ EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
   // The game reads key-downs only.
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+  // A quit asked for before the inbox opened.
+  quit_ = SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
   SDL_SetEventFilter(&EventInbox::take, this);
 }
 
@@ -37,21 +39,27 @@ int EventInbox::take(const SDL_Event& event) {
       return 1;
     case SDL_SYSWMEVENT: {
       const XEvent& x = event.syswm.msg->msg.x11.event;
-      if (x.type == DestroyNotify && x.xdestroywindow.window == xWindow_) {
-        windowLost_.store(true, std::memory_order_relaxed);
+      if (x.type != DestroyNotify || x.xdestroywindow.window != xWindow_) {
+        return 0;
       }
-      return 0;
+      windowLost_.store(true, std::memory_order_relaxed);
+      const std::lock_guard lock(mutex_);
+      return wakeOnce();
     }
     default: {
       const std::lock_guard lock(mutex_);
       arriving_.push_back(event);
-      // One event in SDL's queue is enough to end a wait; the rest stay out
-      // of it, however many come.
-      const bool wake = !wakeQueued_;
-      wakeQueued_ = true;
-      return wake ? 1 : 0;
+      return wakeOnce();
     }
   }
+}
+
+// One event in SDL's queue is enough to end a wait; the rest stay out of it,
+// however many come.
+int EventInbox::wakeOnce() {
+  const bool wake = !wakeQueued_;
+  wakeQueued_ = true;
+  return wake ? 1 : 0;
 }
 
 void EventInbox::collect(int milliseconds) {

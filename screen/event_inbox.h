@@ -40,6 +40,7 @@ class EventInbox {
  private:
   static int take(void* inbox, SDL_Event* event);
   int take(const SDL_Event& event);
+  int wakeOnce();  // under the mutex
 
   unsigned long xWindow_ = 0;
   KeyFloodGuard floodGuard_;

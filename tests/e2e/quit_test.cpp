@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -47,7 +48,9 @@ TEST_P(CloseLoop, EveryCloseEndsTheGameWithStatus0) {
           std::vector<EnvironmentChange>{}));
     }
   }
-  const std::string errors = ::testing::TempDir() + "novaferry_close_stderr.txt";
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
+  const std::string errors = ::testing::TempDir() + "novaferry_" + test + ".txt";
   int clean = 0;
   std::string failures;
   for (int i = 0; i < closes; ++i) {

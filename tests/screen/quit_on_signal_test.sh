@@ -1,9 +1,9 @@
 #!/bin/sh
-# SIGINT and SIGTERM end the game promptly with status 0.
+# SIGINT, SIGTERM and SIGHUP end the game promptly with status 0.
 set -u
 game=$1
 failed=0
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   SDL_VIDEODRIVER=offscreen "$game" &
   pid=$!
   sleep 1
