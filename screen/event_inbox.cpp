@@ -2,6 +2,9 @@
 
 #include <SDL_syswm.h>
 
+#include <array>
+#include <span>
+
 namespace novaferry {
 
 EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
@@ -15,8 +18,19 @@ EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
   // The game reads key-downs only.
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
-  // A quit asked for before the inbox opened.
-  quit_ = SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+  // What came before the inbox opened goes first; SDL would drop it.
+  std::vector<SDL_Event> waiting;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (event.type == SDL_KEYDOWN) {
+      arriving_.push_back(event);
+    } else if (event.type == SDL_QUIT) {
+      quit_ = true;
+    } else {
+      waiting.push_back(event);
+    }
+  }
+  putBack(waiting);
   SDL_SetEventFilter(&EventInbox::take, this);
 }
 
@@ -29,14 +43,16 @@ int EventInbox::take(void* inbox, SDL_Event* event) {
   return static_cast<EventInbox*>(inbox)->take(*event);
 }
 
-// Runs on whichever thread pushes the event, under SDL's filter lock.
+// Runs on whichever thread pushes the event, under SDL's filter lock. Only
+// key-downs and the X events are kept out of SDL's queue: SDL's own watchers
+// (the renderer's, the game controllers') see an event only when it goes in.
 int EventInbox::take(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_POLLSENTINEL:
-      return 1;
-    case SDL_QUIT:
-      quit_.store(true, std::memory_order_relaxed);
-      return 1;
+    case SDL_KEYDOWN: {
+      const std::lock_guard lock(mutex_);
+      arriving_.push_back(event);
+      return wakeOnce();
+    }
     case SDL_SYSWMEVENT: {
       const XEvent& x = event.syswm.msg->msg.x11.event;
       if (x.type != DestroyNotify || x.xdestroywindow.window != xWindow_) {
@@ -46,16 +62,16 @@ int EventInbox::take(const SDL_Event& event) {
       const std::lock_guard lock(mutex_);
       return wakeOnce();
     }
-    default: {
-      const std::lock_guard lock(mutex_);
-      arriving_.push_back(event);
-      return wakeOnce();
-    }
+    case SDL_QUIT:
+      quit_.store(true, std::memory_order_relaxed);
+      return 1;
+    default:
+      return 1;
   }
 }
 
-// One event in SDL's queue is enough to end a wait; the rest stay out of it,
-// however many come.
+// One key in SDL's queue is enough to end a wait for events; the rest stay
+// out of it, however many come.
 int EventInbox::wakeOnce() {
   const bool wake = !wakeQueued_;
   wakeQueued_ = true;
@@ -67,23 +83,30 @@ void EventInbox::collect(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, milliseconds);
   }
   SDL_PumpEvents();
-  // What the filter let into SDL's queue it has taken in already; it was there only to wake.
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   keys_.clear();
-  others_.clear();
+  others_.swap(held_);
+  held_.clear();
+  std::array<SDL_Event, 64> batch;
+  int count = 0;
+  while ((count = SDL_PeepEvents(batch.data(), static_cast<int>(batch.size()), SDL_GETEVENT,
+                                 SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+    for (const SDL_Event& event : std::span(batch.data(), static_cast<std::size_t>(count))) {
+      // A key here only woke the wait: the filter has it.
+      if (event.type != SDL_KEYDOWN && event.type != SDL_QUIT && event.type != SDL_SYSWMEVENT) {
+        others_.push_back(event);
+      }
+    }
+  }
   {
     const std::lock_guard lock(mutex_);
-    for (const SDL_Event& event : arriving_) {
-      (event.type == SDL_KEYDOWN ? keys_ : others_).push_back(event);
-    }
-    arriving_.clear();
+    keys_.swap(arriving_);
     wakeQueued_ = false;
   }
   floodGuard_.tookIn(keys_.size());
 }
 
-void EventInbox::dropKeys() {
-  keys_.clear();
+void EventInbox::putBack(const std::vector<SDL_Event>& events) {
+  held_.insert(held_.end(), events.begin(), events.end());
 }
 
 }  // namespace novaferry

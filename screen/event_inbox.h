@@ -11,10 +11,10 @@
 namespace novaferry {
 
 // What the display has sent, taken in as SDL reads it: the key-downs, all of
-// them in order and beyond the reach of SDL's limited queue; a quit request
-// and the loss of the window noted the moment SDL sees them, ahead of any key
-// still waiting; and everything else. The inbox is SDL's event filter for
-// its life, so there is one at a time.
+// them in order and kept out of SDL's limited queue; a quit request and the
+// loss of the window noted the moment SDL sees them, ahead of any key still
+// waiting; and everything else, which goes through SDL's queue as usual. The
+// inbox is SDL's event filter for its life, so there is one at a time.
 class EventInbox {
  public:
   // `window` is watched for being destroyed by someone else.
@@ -34,8 +34,8 @@ class EventInbox {
   const std::vector<SDL_Event>& keys() const { return keys_; }
   // Everything else but the quit request, oldest first.
   const std::vector<SDL_Event>& others() const { return others_; }
-  // Keys typed while a modal box held the game never reach it.
-  void dropKeys();
+  // Events to be handed out again by the next call, ahead of what comes.
+  void putBack(const std::vector<SDL_Event>& events);
 
  private:
   static int take(void* inbox, SDL_Event* event);
@@ -47,10 +47,11 @@ class EventInbox {
   std::atomic<bool> quit_ = false;
   std::atomic<bool> windowLost_ = false;
   std::mutex mutex_;
-  std::vector<SDL_Event> arriving_;  // filled by the filter, under the mutex
+  std::vector<SDL_Event> arriving_;  // key-downs, filled by the filter, under the mutex
   bool wakeQueued_ = false;
   std::vector<SDL_Event> keys_;
   std::vector<SDL_Event> others_;
+  std::vector<SDL_Event> held_;
 };
 
 }  // namespace novaferry

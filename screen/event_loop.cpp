@@ -10,38 +10,44 @@
 namespace novaferry {
 
 void runEvents(Form1& form, Game& game, EventInbox& inbox) {
-  for (;;) {
+  do {
     form.present();
-    const TickTime now = std::chrono::steady_clock::now();
-    inbox.collect(form.gamepads().runDue(game, now, form.timers().millisecondsToWait(now)));
-    if (inbox.windowLost()) {
-      throw std::runtime_error("lost the display (the window was destroyed)");
-    }
-    for (const SDL_Event& key : inbox.keys()) {
-      if (inbox.quitRequested()) {
-        return;
-      }
-      if (windowCommand(form, key.key)) {
-        continue;
-      }
-      std::uint16_t keyCode = keyCodeOf(key.key.keysym.sym);
-      game.Form_KeyDown(keyCode, shiftStateOf(key.key.keysym.mod));
-    }
-    if (inbox.quitRequested()) {
-      return;
-    }
-    for (const SDL_Event& event : inbox.others()) {
-      form.gamepads().handle(event, game);
-      switch (event.type) {
-        case SDL_WINDOWEVENT:
-          windowChanged(form, event.window);
-          break;
-        default:
-          break;
-      }
-    }
-    form.timers().runDue(game, std::chrono::steady_clock::now());
+  } while (runPass(form, game, inbox,
+                   form.gamepads().runDue(game, std::chrono::steady_clock::now(),
+                                          form.timers().millisecondsToWait(
+                                              std::chrono::steady_clock::now()))));
+}
+
+bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {
+  inbox.collect(milliseconds);
+  if (inbox.windowLost()) {
+    throw std::runtime_error("lost the display (the window was destroyed)");
   }
+  for (const SDL_Event& key : inbox.keys()) {
+    if (inbox.quitRequested()) {
+      return false;
+    }
+    if (windowCommand(form, key.key)) {
+      continue;
+    }
+    std::uint16_t keyCode = keyCodeOf(key.key.keysym.sym);
+    game.Form_KeyDown(keyCode, shiftStateOf(key.key.keysym.mod));
+  }
+  if (inbox.quitRequested()) {
+    return false;
+  }
+  for (const SDL_Event& event : inbox.others()) {
+    form.gamepads().handle(event, game);
+    switch (event.type) {
+      case SDL_WINDOWEVENT:
+        windowChanged(form, event.window);
+        break;
+      default:
+        break;
+    }
+  }
+  form.timers().runDue(game, std::chrono::steady_clock::now());
+  return true;
 }
 
 }  // namespace novaferry

@@ -14,4 +14,9 @@ namespace novaferry {
 // window is destroyed from outside.
 void runEvents(Form1& form, Game& game, EventInbox& inbox);
 
+// One pass of that loop after drawing: waits up to `milliseconds` (-1: no
+// limit) for something to come, delivers all that has come and runs the
+// timers that are due. False when the program is to quit.
+bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds);
+
 }  // namespace novaferry

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "screen/display_loss.h"
 
@@ -31,6 +32,9 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
     closed.type = boxClosed;
     SDL_PushEvent(&closed);
   });
+  // Whatever else the window had meanwhile (a gamepad plugged in, say) is
+  // left for the loop after the box, which knows what to make of it.
+  std::vector<SDL_Event> leftOver;
   for (;;) {
     inbox.collect(-1);
     if (inbox.quitRequested()) {
@@ -40,20 +44,22 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
     if (inbox.windowLost()) {
       loseTheDisplay("the window was destroyed");
     }
-    inbox.dropKeys();
     bool dismissed = false;
     for (const SDL_Event& event : inbox.others()) {
       if (event.type == boxClosed) {
         dismissed = true;
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         repaint();
+      } else {
+        leftOver.push_back(event);
       }
     }
     if (dismissed) {
       box.join();
       // Keys the display still held from while the box was open go too.
       inbox.collect(0);
-      inbox.dropKeys();
+      leftOver.insert(leftOver.end(), inbox.others().begin(), inbox.others().end());
+      inbox.putBack(leftOver);
       return;
     }
   }

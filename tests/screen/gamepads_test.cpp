@@ -58,12 +58,6 @@ class VirtualPad {
   SDL_Joystick* joystick_ = nullptr;
 };
 
-void pushQuit() {
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-}
-
 struct Steps {
   int dx;
   int dy;
@@ -90,9 +84,8 @@ class GamepadTest : public ScreenTest {
 
   // Runs what the controllers have done so far through the window's loop.
   void deliver() {
-    SDL_PumpEvents();
-    pushQuit();
-    runEvents(form, game);
+    EventInbox inbox(SDL_RenderGetWindow(form.renderer()));
+    runPass(form, game, inbox, 0);
   }
 
   // Whether an arrow is held and repeating.
