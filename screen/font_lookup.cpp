@@ -37,6 +37,9 @@ Object made(Object object) {
   return object;
 }
 
+// Somewhat more than fontconfig takes to read its configuration and caches.
+constexpr std::size_t fontconfigNeeds = 2u << 20;
+
 constexpr const char* missingFont =
     "no installed font shows the halfwidth brackets, middle dots and arrows of the title screen; "
     "install one, for example with: apt-get install fonts-vlgothic";
@@ -165,6 +168,12 @@ const StyledFace& TitleFaces::style(bool isBold, bool isItalic) const {
 }
 
 FontFaces lookUpFonts(std::string_view titleText) {
+  // Fontconfig goes on with what it could read when memory runs out while it
+  // reads its configuration, and may then crash on it: it is not started
+  // without some room to spare.
+  if (!memoryToSpare(fontconfigNeeds)) {
+    throw std::bad_alloc();
+  }
   const Config config(FcInitLoadConfigAndFonts());
   if (!config) {
     throw std::runtime_error(resourceShortage().value_or(

@@ -39,13 +39,19 @@ std::optional<std::string> resourceShortage() {
   if (file >= 0) {
     ::close(file);
   }
-  void* memory =
-      ::mmap(nullptr, memoryToRun, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) {
+  if (!memoryToSpare(memoryToRun)) {
     return std::string("out of memory; close other programs or raise the limit (ulimit -v)");
   }
-  ::munmap(memory, memoryToRun);
   return std::nullopt;
+}
+
+bool memoryToSpare(std::size_t bytes) {
+  void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    return false;
+  }
+  ::munmap(memory, bytes);
+  return true;
 }
 
 }  // namespace novaferry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace novaferry {
 // a font cannot be read, a picture seems broken, no renderer is found. Called
 // after a failure, says which of the two the program is short of, if either.
 std::optional<std::string> resourceShortage();
+
+// Whether `bytes` more of memory can be had now.
+bool memoryToSpare(std::size_t bytes);
 
 // Throws what `error` (an errno value) says the program is short of, if it
 // says so: std::bad_alloc, or std::runtime_error naming the file descriptors.
