@@ -15,7 +15,7 @@ namespace novaferry {
 // ends at once.
 class QuitSignals {
  public:
-  static constexpr std::chrono::milliseconds grace{50};
+  static constexpr std::chrono::milliseconds grace{25};
 
   // Must be made before any other thread starts, so that every thread leaves
   // the signals to the watcher.
