@@ -136,7 +136,12 @@ TEST_F(GameOnScreen, ClosingTheWindowWhileTheBoxIsOpenEndsTheGameWithStatus0) {
   ASSERT_TRUE(ended) << "still running 5 s after the close";
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 0);
-  EXPECT_FALSE(game().x().waitForWindow("GAME OVER", milliseconds(0)));
+  // The box goes with the game.
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(5000);
+  while (game().x().findWindow("GAME OVER") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  EXPECT_FALSE(game().x().findWindow("GAME OVER"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -74,23 +75,41 @@ class AllDescriptorsTaken {
   std::vector<int> held_;
 };
 
+// What `attempt` throws, caught with as little done as can be: the sanitizers
+// need file descriptors of their own to look into an exception.
+template <typename Attempt>
+std::exception_ptr thrownBy(Attempt attempt) {
+  try {
+    attempt();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+std::string messageOf(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 // Out of file descriptors, neither the lookup nor the opening of a face
 // blames the fonts.
 TEST(FontLookup, OutOfFileDescriptorsItSaysSo) {
   const FontFaces faces = lookUpFonts("A");
-  const AllDescriptorsTaken taken;
-  EXPECT_THROW(
-      try { lookUpFonts("A"); } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("out of file descriptors"));
-        throw;
-      },
-      std::runtime_error);
-  EXPECT_THROW(
-      try { FontBook book(faces); } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("out of file descriptors"));
-        throw;
-      },
-      std::runtime_error);
+  std::exception_ptr lookingUp;
+  std::exception_ptr opening;
+  {
+    const AllDescriptorsTaken taken;
+    lookingUp = thrownBy([] { lookUpFonts("A"); });
+    opening = thrownBy([&faces] { FontBook book(faces); });
+  }
+  ASSERT_TRUE(lookingUp);
+  ASSERT_TRUE(opening);
+  EXPECT_THAT(messageOf(lookingUp), ::testing::HasSubstr("out of file descriptors"));
+  EXPECT_THAT(messageOf(opening), ::testing::HasSubstr("out of file descriptors"));
 }
 
 }  // namespace
