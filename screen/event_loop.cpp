@@ -10,12 +10,14 @@
 namespace novaferry {
 
 void runEvents(Form1& form, Game& game, EventInbox& inbox) {
-  do {
+  for (;;) {
     form.present();
-  } while (runPass(form, game, inbox,
-                   form.gamepads().runDue(game, std::chrono::steady_clock::now(),
-                                          form.timers().millisecondsToWait(
-                                              std::chrono::steady_clock::now()))));
+    const TickTime now = std::chrono::steady_clock::now();
+    const int wait = form.gamepads().runDue(game, now, form.timers().millisecondsToWait(now));
+    if (!runPass(form, game, inbox, wait)) {
+      return;
+    }
+  }
 }
 
 bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {

@@ -78,21 +78,37 @@ TEST_F(GameOnScreen, BehindTheBoxTheWindowStaysAliveAndStill) {
   const std::optional<Window> box = playUntilGameOver(failure);
   ASSERT_TRUE(box) << failure;
   const Frame boxPicture = paintedBox(game().x(), *box);
-  const std::optional<WindowGeometry> boxAt = game().x().onScreen(*box);
-  const std::optional<WindowGeometry> gameAt = game().x().onScreen(game().window());
-  const std::optional<Frame> covered = game().x().captureScreenOver(game().window());
-  ASSERT_TRUE(boxAt && gameAt && covered);
-  // Where the box lies over the game window, in the window's pixels.
-  const int left = std::max(boxAt->x - gameAt->x, 0);
-  const int top = std::max(boxAt->y - gameAt->y, 0);
-  const int right = std::min(boxAt->x + boxAt->width - gameAt->x, clientWidth) - 1;
-  const int bottom = std::min(boxAt->y + boxAt->height - gameAt->y, clientHeight) - 1;
-  ASSERT_TRUE(left < right && top < bottom) << "the box does not lie over the window";
   const Rgb boxBackground = boxPicture.pixels.front();
+  const std::optional<WindowGeometry> gameAt = game().x().geometry(game().window());
+  ASSERT_TRUE(gameAt);
+  // Dragged over the middle of the game window, wherever it came up.
+  game().x().move(*box, gameAt->x + 150, gameAt->y + 120);
+  std::optional<Frame> covered;
+  std::optional<WindowGeometry> boxAt;
+  const auto shown = std::chrono::steady_clock::now() + milliseconds(10000);
+  do {
+    std::this_thread::sleep_for(milliseconds(20));
+    covered = game().x().captureScreenOver(game().window());
+    boxAt = game().x().frameGeometry(*box);
+  } while (covered && boxAt &&
+           countColour(*covered, boxBackground, 0, 0, clientWidth - 1, clientHeight - 1) == 0 &&
+           std::chrono::steady_clock::now() < shown);
+  ASSERT_TRUE(boxAt && covered);
+  // Where the box and its frame (borders a few pixels wide) lie over the game
+  // window, in the window's pixels.
+  constexpr int border = 4;
+  const int left = std::max(boxAt->x - border - gameAt->x, 0);
+  const int top = std::max(boxAt->y - border - gameAt->y, 0);
+  const int right = std::min(boxAt->x + boxAt->width + border - gameAt->x, clientWidth) - 1;
+  const int bottom = std::min(boxAt->y + boxAt->height + border - gameAt->y, clientHeight) - 1;
+  ASSERT_TRUE(left < right && top < bottom) << "the box does not lie over the window";
   ASSERT_GT(countColour(*covered, boxBackground, left, top, right, bottom), 0);
 
+  // Then dragged away, clear of it.
   game().x().move(*box, 0, 0);
-  ASSERT_LT(boxAt->width, gameAt->x) << "the box cannot be moved clear of the window";
+  const std::optional<WindowGeometry> boxFrame = game().x().frameGeometry(*box);
+  ASSERT_TRUE(boxFrame);
+  ASSERT_LT(boxFrame->x + boxFrame->width, gameAt->x) << "the box cannot be moved clear";
   std::optional<Frame> uncovered;
   const auto deadline = std::chrono::steady_clock::now() + milliseconds(10000);
   while ((uncovered = game().x().captureScreenOver(game().window())) &&

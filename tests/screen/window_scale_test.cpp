@@ -71,10 +71,9 @@ class WindowScaleTest : public ScreenTest {
 
   // What the window shows once the events so far are handled.
   Pixels shown() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    runEvents(form, game);
+    EventInbox inbox(form.window());
+    runPass(form, game, inbox, 0);
+    form.present();
     return pixelsOf(SDL_GetWindowSurface(form.window()));
   }
 
