@@ -48,7 +48,9 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
     for (const SDL_Event& event : inbox.others()) {
       if (event.type == boxClosed) {
         dismissed = true;
-      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      } else if (event.type == SDL_WINDOWEVENT &&
+                 (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         repaint();
       } else {
         leftOver.push_back(event);

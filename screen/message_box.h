@@ -14,7 +14,7 @@ void showNativeMessageBox(SDL_Window* parent, std::string_view prompt, std::stri
 
 // Shows the message box and returns once it is dismissed. Meanwhile the game
 // gets no event, but the window is kept alive: `repaint` redraws it when it is
-// uncovered, the window manager's pings are answered, a quit request ends the
+// uncovered or resized, the window manager's pings are answered, a quit request ends the
 // program at once with status 0 and a lost window with status 1.
 void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::string_view prompt,
                                 std::string_view title, const std::function<void()>& repaint);
