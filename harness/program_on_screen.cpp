@@ -59,8 +59,8 @@ WindowManager::~WindowManager() {
   std::filesystem::remove_all(home_, ignored);
 }
 
-ProgramOnScreen::ProgramOnScreen(const std::string& program, const std::string& windowName,
-                                 const Desktop& desktop)
+ProgramOnScreen::ProgramOnScreen(const std::vector<std::string>& command,
+                                 const std::string& windowName, const Desktop& desktop)
     : server_(desktop.width, desktop.height), x_(std::make_unique<XClient>(server_.display())) {
   if (!desktop.resources.empty()) {
     x_->setResources(desktop.resources);
@@ -68,8 +68,9 @@ ProgramOnScreen::ProgramOnScreen(const std::string& program, const std::string& 
   if (const std::string manager = windowManagerToUse(); !manager.empty()) {
     windowManager_ = std::make_unique<WindowManager>(manager, server_.display(), *x_);
   }
+  started_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{program},
+      command,
       std::vector<EnvironmentChange>{{"DISPLAY", server_.display()},
                                      {"SDL_VIDEODRIVER", "x11"},
                                      {"WAYLAND_DISPLAY", std::nullopt},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "harness/child_process.h"
 #include "harness/frame.h"
@@ -55,13 +56,20 @@ class ProgramOnScreen {
  public:
   // Throws std::runtime_error when the window does not come up in time.
   ProgramOnScreen(const std::string& program, const std::string& windowName,
-                  const Desktop& desktop = {});
+                  const Desktop& desktop = {})
+      : ProgramOnScreen(std::vector<std::string>{program}, windowName, desktop) {}
+  // The program and its arguments.
+  ProgramOnScreen(const std::vector<std::string>& command, const std::string& windowName,
+                  const Desktop& desktop);
 
   XClient& x() { return *x_; }
   Window window() const { return window_; }
   ChildProcess& process() { return *process_; }
   const std::string& display() const { return server_.display(); }
   XvfbServer& server() { return server_; }
+  pid_t serverPid() const { return server_.pid(); }
+  // When the program was started.
+  std::chrono::steady_clock::time_point started() const { return started_; }
 
   // The window as it is now; none when it is no longer on screen.
   std::optional<Frame> capture() { return x_->capture(window_); }
@@ -75,6 +83,7 @@ class ProgramOnScreen {
   XvfbServer server_;
   std::unique_ptr<XClient> x_;
   std::unique_ptr<WindowManager> windowManager_;
+  std::chrono::steady_clock::time_point started_;
   std::unique_ptr<ChildProcess> process_;
   Window window_ = 0;
 };

@@ -18,6 +18,7 @@ class XvfbServer {
   const std::string& display() const { return display_; }
   // The server dies, as when it crashes.
   void kill();
+  pid_t pid() const { return process_->pid(); }
 
  private:
   std::unique_ptr<ChildProcess> process_;

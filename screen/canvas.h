@@ -2,17 +2,24 @@
 
 #include <SDL.h>
 
+#include "assets/decode_picture.h"
 #include "screen/colour.h"
-#include "screen/sdl_handles.h"
 
 namespace novaferry {
 
-// A persistent drawing surface that the renderer shows as it is: pictures and
-// text are drawn straight into its texture, with no second copy kept.
+// Every picture the window composes is kept in the pixel format of a desktop
+// window, so that copying between them is a plain copy of rows.
+inline constexpr Uint32 windowPixelFormat = SDL_PIXELFORMAT_RGB888;
+
+// `picture` in the window's pixel format, drawn opaque: nothing of what lies
+// under it shows through. Throws std::runtime_error when it cannot be made.
+Surface opaqueCopyOf(SDL_Surface* picture);
+
+// A persistent drawing surface in the window's pixel format.
 class Canvas {
  public:
-  // Throws std::runtime_error when the texture cannot be made.
-  Canvas(SDL_Renderer* renderer, int width, int height, Colour colour);
+  // Throws std::runtime_error when the surface cannot be made.
+  Canvas(int width, int height, Colour colour);
 
   void fill(Colour colour);
   // Draws `picture` (or its `part`) with its top-left corner at (x, y), blending
@@ -22,11 +29,10 @@ class Canvas {
   // new room shows `colour`.
   Canvas resized(int width, int height, Colour colour);
 
-  SDL_Texture* texture() const { return texture_.get(); }
+  SDL_Surface* surface() const { return surface_.get(); }
 
  private:
-  SDL_Renderer* renderer_;
-  TextureHandle texture_;
+  Surface surface_;
 };
 
 }  // namespace novaferry

@@ -3,29 +3,37 @@
 namespace novaferry {
 namespace {
 
-bool coversTheClientArea(const TitleBox& title) {
-  constexpr SDL_Rect client{0, 0, clientWidth, clientHeight};
+bool covers(const TitleBox& title, const SDL_Rect& area) {
   SDL_Rect covered{};
-  return title.visible() && SDL_IntersectRect(&title.area(), &client, &covered) &&
-         SDL_RectEquals(&covered, &client);
+  return title.visible() && SDL_IntersectRect(&title.area(), &area, &covered) &&
+         SDL_RectEquals(&covered, &area);
+}
+
+void drawAt(SDL_Surface* from, const SDL_Rect& where, SDL_Surface* picture) {
+  SDL_Rect at = where;
+  SDL_BlitSurface(from, nullptr, picture, &at);
 }
 
 }  // namespace
 
-void compose(SDL_Renderer* renderer, const WindowLayer& layer,
+void compose(SDL_Surface* picture, const SDL_Rect& area, const WindowLayer& layer,
              const std::vector<const SpriteSlot*>& backToFront, const TitleBox& title) {
-  // Nothing behind a title box over the whole client area can show.
-  if (!coversTheClientArea(title)) {
-    SDL_RenderCopy(renderer, layer.texture(), nullptr, nullptr);
+  SDL_SetClipRect(picture, &area);
+  // Nothing behind a title box over the whole area can show.
+  if (!covers(title, area)) {
+    SDL_Rect at = area;
+    SDL_BlitSurface(layer.surface(), &area, picture, &at);
     for (const SpriteSlot* sprite : backToFront) {
-      if (sprite->visible && sprite->picture != nullptr) {
-        SDL_RenderCopy(renderer, sprite->picture->texture.get(), nullptr, &sprite->area);
+      if (sprite->visible && sprite->picture != nullptr &&
+          SDL_HasIntersection(&sprite->area, &area)) {
+        drawAt(sprite->picture->surface.get(), sprite->area, picture);
       }
     }
   }
-  if (title.visible()) {
-    SDL_RenderCopy(renderer, title.texture(), nullptr, &title.area());
+  if (title.visible() && SDL_HasIntersection(&title.area(), &area)) {
+    drawAt(title.surface(), title.area(), picture);
   }
+  SDL_SetClipRect(picture, nullptr);
 }
 
 }  // namespace novaferry

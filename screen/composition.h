@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "screen/sprite_slots.h"
@@ -8,10 +10,10 @@
 
 namespace novaferry {
 
-// Draws a frame of the window the way the desktop stacks it: the window's own
-// layer, the visible sprites from back to front over it, and the title box
-// over everything while it is shown.
-void compose(SDL_Renderer* renderer, const WindowLayer& layer,
+// Draws `area` of the playfield into `picture` the way the desktop stacks the
+// window: the window's own layer, the visible sprites from back to front over
+// it, and the title box over everything while it is shown.
+void compose(SDL_Surface* picture, const SDL_Rect& area, const WindowLayer& layer,
              const std::vector<const SpriteSlot*>& backToFront, const TitleBox& title);
 
 }  // namespace novaferry

@@ -18,7 +18,8 @@ class FontBook {
   // Throws std::runtime_error when a face cannot be read.
   explicit FontBook(FontFaces faces);
 
-  TTF_Font* windowFont() { return font(StyledFace{faces_.window}, windowFontPoints); }
+  // Asked for on every tick, it is found without a look-up.
+  TTF_Font* windowFont();
   TTF_Font* titleFont(int points, bool bold, bool italic) {
     return font(faces_.title.style(bold, italic), points);
   }
@@ -29,10 +30,13 @@ class FontBook {
     int points = 0;
   };
 
+  OpenFace& open(const FontFile& file, int points);
   TTF_Font* font(const StyledFace& face, int points);
+  static TTF_Font* sized(OpenFace& face, int points, int style);
 
   FontFaces faces_;
   std::map<std::pair<std::string, int>, OpenFace> open_;  // by file and face index
+  OpenFace* window_ = nullptr;
 };
 
 }  // namespace novaferry

@@ -41,32 +41,36 @@ WindowHandle createWindow() {
   return window;
 }
 
-// The software renderer draws the small window on any desktop, with or
-// without a graphics driver. Every frame is drawn at 500 x 350 and shown at
-// the largest whole factor the window's size allows, centred between black
-// bars, so pixels stay crisp and sprites stay on their floors.
-RendererHandle createRenderer(SDL_Window* window) {
-  RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer || SDL_RenderSetLogicalSize(renderer.get(), clientWidth, clientHeight) != 0 ||
-      SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE) != 0) {
-    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  }
-  return renderer;
-}
-
 std::size_t slotOf(Picture picture) {
   return static_cast<std::size_t>(picture);
 }
 
-PictureTexture textureOf(SDL_Renderer* renderer, Picture picture) {
-  const Surface surface = loadPicture(picture);
-  TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-  if (!texture) {
-    throw std::runtime_error(std::string("cannot make a texture of a picture: ") + SDL_GetError());
+// A sprite is an opaque rectangle: nothing of what lies under it shows through.
+SpritePicture spritePictureOf(Picture picture) {
+  Surface surface = opaqueCopyOf(loadPicture(picture).get());
+  const int width = surface->w;
+  const int height = surface->h;
+  return SpritePicture{std::move(surface), width, height};
+}
+
+constexpr SDL_Rect playfield{0, 0, clientWidth, clientHeight};
+
+// Where a part of the playfield lies on a window that shows it `factor` times
+// larger from `origin`.
+SDL_Rect onWindow(const SDL_Rect& area, int factor, const SDL_Point& origin) {
+  return SDL_Rect{origin.x + area.x * factor, origin.y + area.y * factor, area.w * factor,
+                  area.h * factor};
+}
+
+void enlarge(SDL_Surface* picture, const SDL_Rect& area, SDL_Surface* window, int factor,
+             const SDL_Point& origin) {
+  SDL_Rect from = area;
+  SDL_Rect to = onWindow(area, factor, origin);
+  if (factor == 1) {
+    SDL_BlitSurface(picture, &from, window, &to);
+  } else {
+    SDL_BlitScaled(picture, &from, window, &to);
   }
-  // A sprite is an opaque rectangle: nothing of what lies under it shows through.
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-  return PictureTexture{std::move(texture), surface->w, surface->h};
 }
 
 }  // namespace
@@ -75,9 +79,9 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
     : fonts_(fonts),
       showMessageBox_(std::move(showMessageBox)),
       window_(createWindow()),
-      renderer_(createRenderer(window_.get())),
-      layer_(renderer_.get(), loadPicture(Picture::background)),
-      title_(renderer_.get(), titleBoxDesign().created, titleBoxForeColour, fonts) {
+      layer_(loadPicture(Picture::background)),
+      title_(titleBoxDesign().created, titleBoxForeColour, fonts),
+      picture_(clientWidth, clientHeight, black) {
   const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
     switch (control.kind) {
@@ -103,20 +107,26 @@ void Form1::createSprite(const ControlDesign& control) {
   SpriteSlot& slot = sprites_.at(control.array, control.index);
   slot.area = toSdlRect(control.created);
   if (control.picture) {
-    PictureTexture& picture = pictures_[slotOf(*control.picture)];
-    picture = textureOf(renderer_.get(), *control.picture);
+    SpritePicture& picture = pictures_[slotOf(*control.picture)];
+    picture = spritePictureOf(*control.picture);
     slot.picture = &picture;
     slot.area.w = picture.width;
     slot.area.h = picture.height;
   }
 }
 
+// A sprite changes the playfield only where it shows, before and after.
 void Form1::moveSprite(SpriteArray array, int index, int x, int y) {
   SpriteSlot& sprite = sprites_.at(array, index);
   if (sprite.area.x != x || sprite.area.y != y) {
+    if (sprite.visible) {
+      damage_.add(sprite.area);
+    }
     sprite.area.x = x;
     sprite.area.y = y;
-    changed_ = true;
+    if (sprite.visible) {
+      damage_.add(sprite.area);
+    }
   }
 }
 
@@ -124,22 +134,27 @@ void Form1::setSpriteVisible(SpriteArray array, int index, bool visible) {
   SpriteSlot& sprite = sprites_.at(array, index);
   if (sprite.visible != visible) {
     sprite.visible = visible;
-    changed_ = true;
+    damage_.add(sprite.area);
   }
 }
 
 void Form1::setSpritePicture(SpriteArray array, int index, int source) {
   SpriteSlot& sprite = sprites_.at(array, index);
-  const PictureTexture* picture = sprites_.at(array, source).picture;
+  const SpritePicture* picture = sprites_.at(array, source).picture;
   if (sprite.picture == picture) {
     return;
+  }
+  if (sprite.visible) {
+    damage_.add(sprite.area);
   }
   sprite.picture = picture;
   if (picture != nullptr) {
     sprite.area.w = picture->width;
     sprite.area.h = picture->height;
   }
-  changed_ = true;
+  if (sprite.visible) {
+    damage_.add(sprite.area);
+  }
 }
 
 void Form1::setTimerInterval(TimerId id, int interval) {
@@ -151,9 +166,7 @@ void Form1::setPen(int x, int y) {
 }
 
 void Form1::print(std::string_view text) {
-  if (layer_.print(fonts_.windowFont(), text)) {
-    changed_ = true;
-  }
+  damage_.add(layer_.print(fonts_.windowFont(), text));
 }
 
 void Form1::setTitleVisible(bool visible) {
@@ -166,12 +179,12 @@ void Form1::setTitleVisible(bool visible) {
     layer_.repaint(title_.area());
   }
   title_.setVisible(visible);
-  changed_ = true;
+  damage_.add(title_.area());
 }
 
 void Form1::drawTitleScreen() {
   novaferry::drawTitleScreen(title_);
-  changed_ = true;
+  damage_.addAll();
 }
 
 void Form1::messageBox(std::string_view prompt, std::string_view title) {
@@ -207,23 +220,42 @@ void Form1::toggleFullscreen() {
   invalidate();
 }
 
-void Form1::draw() {
-  compose(renderer_.get(), layer_, backToFront_, title_);
+void Form1::drawWhole(SDL_Surface* picture) const {
+  compose(picture, playfield, layer_, backToFront_, title_);
 }
 
 void Form1::present() {
-  if (!changed_) {
+  if (damage_.empty()) {
     return;
   }
-  // The bars around the playfield, after the window took a new size.
-  if (bare_) {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
-    bare_ = false;
+  SDL_Surface* window = SDL_GetWindowSurface(window_.get());
+  if (window == nullptr) {
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
-  draw();
-  SDL_RenderPresent(renderer_.get());
-  changed_ = false;
+  const int factor = fittingFactor(window->w, window->h);
+  const SDL_Point origin{(window->w - clientWidth * factor) / 2,
+                         (window->h - clientHeight * factor) / 2};
+  if (damage_.all()) {
+    presentAll(window, factor, origin);
+  } else {
+    std::size_t count = 0;
+    for (const SDL_Rect& area : damage_.rects()) {
+      compose(picture_.surface(), area, layer_, backToFront_, title_);
+      enlarge(picture_.surface(), area, window, factor, origin);
+      sent_[count++] = onWindow(area, factor, origin);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), static_cast<int>(count));
+  }
+  damage_.clear();
+}
+
+// The first frame, and every one after the window was uncovered or took a
+// new size: the bars around the playfield too.
+void Form1::presentAll(SDL_Surface* window, int factor, const SDL_Point& origin) {
+  drawWhole(picture_.surface());
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  enlarge(picture_.surface(), playfield, window, factor, origin);
+  SDL_UpdateWindowSurface(window_.get());
 }
 
 }  // namespace novaferry

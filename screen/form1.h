@@ -9,6 +9,8 @@
 #include "core/game_timers.h"
 #include "core/random_source.h"
 #include "rules/platform.h"
+#include "screen/canvas.h"
+#include "screen/damage.h"
 #include "screen/font_book.h"
 #include "screen/gamepads.h"
 #include "screen/sdl_handles.h"
@@ -25,10 +27,10 @@ using MessageBoxFunction =
 // The window Form1 with its controls, as the rules see it through the platform.
 class Form1 final : public Platform {
  public:
-  // Creates the window, hidden, centred and 500 x 350 client pixels, and its
-  // controls as designed: both timers stopped, every sprite out of sight, the
-  // title box shown. Throws std::runtime_error when the window or a picture
-  // cannot be made.
+  // Creates the window, hidden, centred and 500 x 350 client pixels (more on
+  // a desktop that draws larger), and its controls as designed: both timers
+  // stopped, every sprite out of sight, the title box shown. Throws
+  // std::runtime_error when the window or a picture cannot be made.
   Form1(FontBook& fonts, MessageBoxFunction showMessageBox);
 
   void moveSprite(SpriteArray array, int index, int x, int y) override;
@@ -44,32 +46,31 @@ class Form1 final : public Platform {
   float rnd() override;
 
   void show();
-  // Draws the frame into the renderer without presenting it.
-  void draw();
-  // Presents a new frame, only when something on the window has changed.
+  // Draws the whole playfield, 500 x 350, into `picture`, as a full repaint
+  // would show it.
+  void drawWhole(SDL_Surface* picture) const;
+  // Sends the window what changed since the last frame: only the changed
+  // parts of the playfield, recomposed and enlarged by the window's whole
+  // factor. Does nothing when nothing changed.
   void present();
   // The whole window needs painting again, as after it was uncovered or took
   // a new size.
-  void invalidate() {
-    changed_ = true;
-    bare_ = true;
-  }
+  void invalidate() { damage_.addAll(); }
   // Between a borderless window over the whole screen and the framed one.
   void toggleFullscreen();
   SDL_Window* window() const { return window_.get(); }
 
   GameTimers& timers() { return timers_; }
   Gamepads& gamepads() { return gamepads_; }
-  SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
   void createSprite(const ControlDesign& control);
+  void presentAll(SDL_Surface* window, int factor, const SDL_Point& origin);
 
   FontBook& fonts_;
   MessageBoxFunction showMessageBox_;
   WindowHandle window_;
-  RendererHandle renderer_;
-  std::array<PictureTexture, pictureTable.size()> pictures_{};  // by Picture, sprites' only
+  std::array<SpritePicture, pictureTable.size()> pictures_{};  // by Picture, sprites' only
   WindowLayer layer_;
   SpriteSlots sprites_;
   std::vector<const SpriteSlot*> backToFront_;
@@ -77,8 +78,10 @@ class Form1 final : public Platform {
   GameTimers timers_;
   Gamepads gamepads_;
   RandomSource random_;
-  bool changed_ = true;
-  bool bare_ = true;
+  // The playfield as last composed, and what changed in it since.
+  Canvas picture_;
+  Damage damage_;
+  std::array<SDL_Rect, damageCapacity> sent_{};
 };
 
 }  // namespace novaferry

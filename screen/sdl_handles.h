@@ -10,12 +10,6 @@ namespace novaferry {
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
 struct FontDeleter {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
@@ -24,8 +18,6 @@ struct GameControllerDeleter {
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
-using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using FontHandle = std::unique_ptr<TTF_Font, FontDeleter>;
 using GameControllerHandle = std::unique_ptr<SDL_GameController, GameControllerDeleter>;
 

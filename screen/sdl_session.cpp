@@ -51,9 +51,9 @@ SdlSession::SdlSession() {
     throw std::runtime_error("cannot start the font renderer (" + error +
                              "); install it with: apt-get install libsdl2-ttf-2.0-0");
   }
-  // Where the display takes pixels straight from the program, the software
-  // renderer's frames go to the window without loading a graphics driver for
-  // nothing. A Wayland window has no such path: its frames must pass through one.
+  // Where the display takes pixels straight from the program, the window's
+  // frames go to it without loading a graphics driver for nothing. A Wayland
+  // window has no such path: its frames must pass through one.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "x11" || driver == "offscreen") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

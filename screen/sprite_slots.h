@@ -4,14 +4,14 @@
 
 #include <array>
 
+#include "assets/decode_picture.h"
 #include "rules/platform.h"
-#include "screen/sdl_handles.h"
 
 namespace novaferry {
 
 // A picture ready to be drawn, with its size.
-struct PictureTexture {
-  TextureHandle texture;
+struct SpritePicture {
+  Surface surface;
   int width = 0;
   int height = 0;
 };
@@ -20,7 +20,7 @@ struct PictureTexture {
 struct SpriteSlot {
   SDL_Rect area{};
   bool visible = true;
-  const PictureTexture* picture = nullptr;  // none until it is given one
+  const SpritePicture* picture = nullptr;  // none until it is given one
 };
 
 // The window's three sprite arrays, jiki(0..4), teki(0..3) and hito(0..5).

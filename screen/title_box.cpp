@@ -8,10 +8,10 @@
 
 namespace novaferry {
 
-TitleBox::TitleBox(SDL_Renderer* renderer, const Rect& created, Colour foreColour, FontBook& fonts)
+TitleBox::TitleBox(const Rect& created, Colour foreColour, FontBook& fonts)
     : fonts_(fonts),
       area_(toSdlRect(created)),
-      canvas_(renderer, created.w, created.h, titleBoxBackColour),
+      canvas_(created.w, created.h, titleBoxBackColour),
       backColour_(titleBoxBackColour),
       foreColour_(foreColour),
       points_(titleBoxFontPoints) {}

@@ -14,7 +14,7 @@ namespace novaferry {
 // own pen, font and colours. It has no border: the canvas fills the box.
 class TitleBox final : public PictureBox {
  public:
-  TitleBox(SDL_Renderer* renderer, const Rect& created, Colour foreColour, FontBook& fonts);
+  TitleBox(const Rect& created, Colour foreColour, FontBook& fonts);
 
   void setHeight(int height) override;
   void setWidth(int width) override;
@@ -32,7 +32,7 @@ class TitleBox final : public PictureBox {
   bool visible() const { return visible_; }
   // Position and size on the window.
   const SDL_Rect& area() const { return area_; }
-  SDL_Texture* texture() const { return canvas_.texture(); }
+  SDL_Surface* surface() const { return canvas_.surface(); }
 
  private:
   void resize(int width, int height);

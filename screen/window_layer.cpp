@@ -5,8 +5,8 @@
 
 namespace novaferry {
 
-WindowLayer::WindowLayer(SDL_Renderer* renderer, Surface background)
-    : background_(std::move(background)), canvas_(renderer, clientWidth, clientHeight, black) {
+WindowLayer::WindowLayer(Surface background)
+    : background_(std::move(background)), canvas_(clientWidth, clientHeight, black) {
   canvas_.draw(background_.get(), nullptr, 0, 0);
 }
 
@@ -14,18 +14,19 @@ void WindowLayer::setPen(int x, int y) {
   pen_ = SDL_Point{x, y};
 }
 
-bool WindowLayer::print(TTF_Font* font, std::string_view text) {
+SDL_Rect WindowLayer::print(TTF_Font* font, std::string_view text) {
   if (pen_.x == printedAt_.x && pen_.y == printedAt_.y && text == printed_) {
-    return false;
+    return SDL_Rect{};
   }
   printed_ = text;
   printedAt_ = pen_;
   const Surface rendered(
       TTF_RenderUTF8_Shaded(font, printed_.c_str(), toSdlColor(white), toSdlColor(black)));
-  if (rendered) {
-    canvas_.draw(rendered.get(), nullptr, pen_.x, pen_.y);
+  if (!rendered) {
+    return SDL_Rect{};
   }
-  return true;
+  canvas_.draw(rendered.get(), nullptr, pen_.x, pen_.y);
+  return SDL_Rect{pen_.x, pen_.y, rendered->w, rendered->h};
 }
 
 void WindowLayer::repaint(const SDL_Rect& area) {

@@ -15,16 +15,16 @@ namespace novaferry {
 // text printed on the window, white on an opaque black box in the window's font.
 class WindowLayer {
  public:
-  WindowLayer(SDL_Renderer* renderer, Surface background);
+  explicit WindowLayer(Surface background);
 
   void setPen(int x, int y);
-  // Returns whether the layer changed: printing the same text at the same pen
-  // again changes nothing.
-  bool print(TTF_Font* font, std::string_view text);
+  // Returns the part of the layer that changed: none when the same text is
+  // printed at the same pen again.
+  SDL_Rect print(TTF_Font* font, std::string_view text);
   // The window repaints `area` from its background picture: text printed there is gone.
   void repaint(const SDL_Rect& area);
 
-  SDL_Texture* texture() const { return canvas_.texture(); }
+  SDL_Surface* surface() const { return canvas_.surface(); }
 
  private:
   Surface background_;

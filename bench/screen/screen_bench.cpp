@@ -1,146 +1,53 @@
-// The screen benchmark: the game against a minimal SDL program, side by side.
+// The screen benchmark: the game against two minimal SDL programs that show
+// the same 500 x 350 picture with seven sprites moving at the game's tick
+// (screen_baseline full: the whole frame each tick through the software
+// renderer; screen_baseline rects: only the changed rectangles through the
+// window surface). Each program runs on its own Xvfb; the three take turns
+// within every round, and each figure is the median over the rounds:
 //
-//   (a) the time to compose and present one frame: the game's window in play
-//       and on its title screen, against presenting the background picture
-//       alone; in process, on SDL's offscreen driver with the software
-//       renderer, as the game draws.
-//   (b) whole-process CPU time and peak memory of the real programs, each on
-//       its own Xvfb: 20 s on the title screen and 20 s of play, for the game
-//       and for screen_baseline (a 500 x 350 picture and seven 32 x 32
-//       sprites moving at the game's tick).
+//   start-up    from starting the program to its first drawn picture (the
+//               game's title screen)
+//   title CPU   the program's CPU time while it waits on its first screen
+//   play CPU    the program's and the X server's CPU time in play
+//   peak RSS    the program's largest resident set over the whole run
 //
-// Not a test: it takes about 90 s. Run it from a build directory with
-//   bench/screen/screen_bench [--phase-seconds=20] [Google Benchmark flags]
-#include <SDL.h>
+// Not a test: with the defaults it runs for about ten minutes.
+//   bench/screen/screen_bench [--rounds=5] [--phase-seconds=20]
 #include <X11/keysym.h>
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "assets/pictures.h"
-#include "core/title_screen.h"
 #include "harness/playfield.h"
 #include "harness/program_on_screen.h"
-#include "rules/game.h"
-#include "screen/font_book.h"
-#include "screen/font_lookup.h"
-#include "screen/form1.h"
-#include "screen/sdl_session.h"
 
 namespace {
 
 using namespace novaferry;
 using std::chrono::milliseconds;
 
-// ---- (a) one frame, in process -------------------------------------------
-
-// The game's window as the binary builds it, its box never shown.
-struct GameWindow {
-  SdlSession sdl;
-  FontBook fonts{lookUpFonts(titleScreenText())};
-  Form1 form{fonts, [](SDL_Window*, std::string_view, std::string_view) {}};
-  Game game{form};
-
-  GameWindow() {
-    game.Form_Load();
-    form.show();
-  }
-
-  // A key starts the game; a few ticks bring every sprite on screen.
-  void startPlaying() {
-    std::uint16_t key = 32;
-    game.Form_KeyDown(key, 0);
-    for (int i = 0; i < 10; ++i) {
-      game.Timer1_Timer();
-    }
-    form.present();
-  }
+struct Program {
+  const char* name;
+  std::vector<std::string> command;
+  std::string windowName;
 };
 
-GameWindow& gameWindow() {
-  static GameWindow window;
-  return window;
-}
-
-void BM_GameFrameInPlay(benchmark::State& state) {
-  GameWindow& window = gameWindow();
-  window.startPlaying();
-  for (auto _ : state) {
-    window.form.invalidate();
-    window.form.present();
-  }
-}
-
-void BM_GameFrameOnTitleScreen(benchmark::State& state) {
-  GameWindow& window = gameWindow();
-  // Back to a fresh title screen, as after a game over.
-  window.form.setTitleVisible(true);
-  window.game.Form_Load();
-  for (auto _ : state) {
-    window.form.invalidate();
-    window.form.present();
-  }
-}
-
-// A window of the same size and renderer that presents only the background.
-void BM_BackgroundOnlyFrame(benchmark::State& state) {
-  gameWindow();  // SDL starts once, for all the frames
-  SDL_Window* window =
-      SDL_CreateWindow("background only", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       e2e::clientWidth, e2e::clientHeight, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* background =
-      SDL_CreateTextureFromSurface(renderer, loadPicture(Picture::background).get());
-  for (auto _ : state) {
-    SDL_RenderCopy(renderer, background, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-  }
-  SDL_DestroyTexture(background);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-}
-
-BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameFrameOnTitleScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BackgroundOnlyFrame)->Unit(benchmark::kMicrosecond);
-
-// Keeps the figures of every run for the summary, and prints as usual.
-class KeepingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      microseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Zero for a benchmark that did not run.
-  double microseconds(const std::string& name) const {
-    const auto found = microseconds_.find(name);
-    return found == microseconds_.end() ? 0.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> microseconds_;
-};
-
-// ---- (b) whole processes under Xvfb --------------------------------------
-
-struct ProcessFigures {
-  double phaseCpuSeconds = 0;  // user + system during the measured phase
-  double wholeCpuSeconds = 0;  // user + system of the whole run, start included
-  double peakMiB = 0;          // largest resident set of the whole run
+struct Figures {
+  double startMs = 0;
+  double titleCpu = 0;  // seconds
+  double playCpu = 0;
+  double playServerCpu = 0;
+  double peakMiB = 0;
   int gameOvers = 0;
 };
 
@@ -162,27 +69,31 @@ double cpuSecondsSoFar(pid_t pid) {
   return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-double seconds(const timeval& time) {
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+bool firstPictureDrawn(const e2e::Frame& frame) {
+  return e2e::countColour(frame, e2e::colour::titleFace, 0, 0, frame.width - 1, frame.height - 1) >
+             500 ||
+         e2e::countColour(frame, e2e::colour::ground, 0, 0, frame.width - 1, frame.height - 1) >
+             500;
 }
 
-ProcessFigures measure(const std::string& program, const std::string& windowName, bool play,
-                       int phaseSeconds) {
-  e2e::ProgramOnScreen run(program, windowName);
-  const auto drawn = [](const e2e::Frame& frame) {
-    return std::any_of(frame.pixels.begin(), frame.pixels.end(),
-                       [](e2e::Rgb pixel) { return pixel != 0; });
-  };
-  if (!run.waitForFrame(drawn, e2e::startTimeout)) {
-    throw std::runtime_error(program + " never drew its window");
+// One run of a program: its start, a phase on its first screen, a phase of play.
+Figures measure(const Program& program, int phaseSeconds) {
+  e2e::ProgramOnScreen run(program.command, program.windowName, {});
+  Figures figures;
+  if (!run.waitForFrame(firstPictureDrawn, e2e::startTimeout)) {
+    throw std::runtime_error(std::string(program.name) + " never drew its window");
   }
-  // Let the start settle before measuring.
-  std::this_thread::sleep_for(milliseconds(1000));
-  ProcessFigures figures;
-  if (play) {
-    run.typeKey(XK_space);
-  }
-  const double cpuBefore = cpuSecondsSoFar(run.process().pid());
+  figures.startMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started())
+          .count();
+  const pid_t pid = run.process().pid();
+  double before = cpuSecondsSoFar(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(phaseSeconds));
+  figures.titleCpu = cpuSecondsSoFar(pid) - before;
+
+  run.typeKey(XK_space);
+  before = cpuSecondsSoFar(pid);
+  const double serverBefore = cpuSecondsSoFar(run.serverPid());
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(phaseSeconds);
   while (std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(100));
@@ -194,81 +105,105 @@ ProcessFigures measure(const std::string& program, const std::string& windowName
       ++figures.gameOvers;
     }
   }
-  figures.phaseCpuSeconds = cpuSecondsSoFar(run.process().pid()) - cpuBefore;
+  figures.playCpu = cpuSecondsSoFar(pid) - before;
+  figures.playServerCpu = cpuSecondsSoFar(run.serverPid()) - serverBefore;
   run.process().signal(SIGTERM);
   const std::optional<e2e::ChildExit> ended = run.process().waitFor(milliseconds(10000));
   if (!ended) {
-    throw std::runtime_error(program + " did not end on SIGTERM");
+    throw std::runtime_error(std::string(program.name) + " did not end on SIGTERM");
   }
-  figures.wholeCpuSeconds = seconds(ended->usage.ru_utime) + seconds(ended->usage.ru_stime);
   figures.peakMiB = static_cast<double>(ended->usage.ru_maxrss) / 1024.0;
   return figures;
 }
 
-int phaseSecondsFrom(int argc, char** argv) {
-  int phaseSeconds = 20;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    const std::string flag = "--phase-seconds=";
-    if (argument.rfind(flag, 0) == 0) {
-      phaseSeconds = std::stoi(argument.substr(flag.size()));
-    } else {
-      throw std::runtime_error("unknown argument " + argument);
-    }
-  }
-  return phaseSeconds;
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void printRow(const char* phase, const char* program, const ProcessFigures& f, int phaseSeconds) {
-  std::printf("  %-13s %-10s %9.3f s %7.2f %% %12.3f s %10.1f MiB %6d\n", phase, program,
-              f.phaseCpuSeconds, 100.0 * f.phaseCpuSeconds / phaseSeconds, f.wholeCpuSeconds,
-              f.peakMiB, f.gameOvers);
+Figures medianOf(const std::vector<Figures>& runs) {
+  const auto of = [&](double Figures::*field) {
+    std::vector<double> values;
+    for (const Figures& run : runs) {
+      values.push_back(run.*field);
+    }
+    return median(values);
+  };
+  Figures m;
+  m.startMs = of(&Figures::startMs);
+  m.titleCpu = of(&Figures::titleCpu);
+  m.playCpu = of(&Figures::playCpu);
+  m.playServerCpu = of(&Figures::playServerCpu);
+  m.peakMiB = of(&Figures::peakMiB);
+  for (const Figures& run : runs) {
+    m.gameOvers += run.gameOvers;
+  }
+  return m;
+}
+
+int valueOf(const std::string& argument, const std::string& flag, int fallback) {
+  return argument.rfind(flag, 0) == 0 ? std::stoi(argument.substr(flag.size())) : fallback;
 }
 
 int run(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  const int phaseSeconds = phaseSecondsFrom(argc, argv);
-
+  int rounds = 5;
+  int phaseSeconds = 20;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("--rounds=", 0) != 0 && argument.rfind("--phase-seconds=", 0) != 0) {
+      throw std::runtime_error("unknown argument " + argument);
+    }
+    rounds = valueOf(argument, "--rounds=", rounds);
+    phaseSeconds = valueOf(argument, "--phase-seconds=", phaseSeconds);
+  }
+  const std::array<Program, 3> programs{{
+      {"game", {NOVAFERRY_BINARY}, e2e::gameCaption},
+      {"full", {BASELINE_BINARY, "full"}, "NOVAFERRY baseline full"},
+      {"rects", {BASELINE_BINARY, "rects"}, "NOVAFERRY baseline rects"},
+  }};
+  std::array<std::vector<Figures>, 3> runs;
+  std::printf("%d rounds, %d s on the first screen and %d s of play per run\n", rounds,
+              phaseSeconds, phaseSeconds);
+  for (int round = 0; round < rounds; ++round) {
+    // The programs take turns, each round starting with the next one.
+    for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+      const std::size_t which = (turn + static_cast<std::size_t>(round)) % programs.size();
+      runs[which].push_back(measure(programs[which], phaseSeconds));
+      const Figures& f = runs[which].back();
+      std::printf(
+          "  round %d %-6s start %6.1f ms  title %.3f s  play %.3f s + X %.3f s  %.1f MiB\n",
+          round + 1, programs[which].name, f.startMs, f.titleCpu, f.playCpu, f.playServerCpu,
+          f.peakMiB);
+      std::fflush(stdout);
+    }
+  }
+  std::array<Figures, 3> m{};
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    m[i] = medianOf(runs[i]);
+  }
+  const Figures& game = m[0];
+  std::printf("\nMedians of %d rounds%s\n", rounds,
+              game.gameOvers > 0 ? " (the game's rounds include game overs)" : "");
+  std::printf("  %-6s %10s %10s %10s %10s %12s %10s\n", "", "start-up", "title CPU", "play CPU",
+              "X CPU", "play+X CPU", "peak RSS");
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    std::printf("  %-6s %7.1f ms %8.3f s %8.3f s %8.3f s %10.3f s %6.1f MiB\n", programs[i].name,
+                m[i].startMs, m[i].titleCpu, m[i].playCpu, m[i].playServerCpu,
+                m[i].playCpu + m[i].playServerCpu, m[i].peakMiB);
+  }
+  for (std::size_t i = 1; i < programs.size(); ++i) {
+    const Figures& base = m[i];
+    std::printf("  game / %-6s %6.2fx %9.2fx %9.2fx %9.2fx %11.2fx %9.2fx\n", programs[i].name,
+                game.startMs / base.startMs, game.titleCpu / std::max(base.titleCpu, 0.01),
+                game.playCpu / base.playCpu, game.playServerCpu / base.playServerCpu,
+                (game.playCpu + game.playServerCpu) / (base.playCpu + base.playServerCpu),
+                game.peakMiB / base.peakMiB);
+  }
   std::printf(
-      "(a) One frame composed and presented, in process (offscreen driver, software "
-      "renderer)\n");
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  KeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-
-  std::printf("\n(b) Whole process on Xvfb, %d s per phase (one run per row)\n", phaseSeconds);
-  const ProcessFigures gameTitle = measure(NOVAFERRY_BINARY, e2e::gameCaption, false, phaseSeconds);
-  const ProcessFigures baseTitle =
-      measure(BASELINE_BINARY, "NOVAFERRY baseline", false, phaseSeconds);
-  const ProcessFigures gamePlay = measure(NOVAFERRY_BINARY, e2e::gameCaption, true, phaseSeconds);
-  const ProcessFigures basePlay =
-      measure(BASELINE_BINARY, "NOVAFERRY baseline", true, phaseSeconds);
-
-  const double playFrame = reporter.microseconds("BM_GameFrameInPlay");
-  const double titleFrame = reporter.microseconds("BM_GameFrameOnTitleScreen");
-  const double backgroundFrame = reporter.microseconds("BM_BackgroundOnlyFrame");
-  std::printf("\nSummary\n");
-  std::printf("  (a) frame                      CPU per frame   vs background only\n");
-  std::printf("      game in play             %10.1f us   %6.2fx\n", playFrame,
-              playFrame / backgroundFrame);
-  std::printf("      game on title screen     %10.1f us   %6.2fx\n", titleFrame,
-              titleFrame / backgroundFrame);
-  std::printf("      background only          %10.1f us   %6.2fx\n", backgroundFrame, 1.0);
-  std::printf(
-      "\n  (b) phase         program     CPU in phase   CPU %%   whole-run CPU    peak "
-      "memory  game overs\n");
-  printRow("title screen", "game", gameTitle, phaseSeconds);
-  printRow("title screen", "baseline", baseTitle, phaseSeconds);
-  printRow("play", "game", gamePlay, phaseSeconds);
-  printRow("play", "baseline", basePlay, phaseSeconds);
-  std::printf("\n  title screen CPU, game:        %.3f s in %d s (aim: near zero)\n",
-              gameTitle.phaseCpuSeconds, phaseSeconds);
-  std::printf("  play CPU, game / baseline:     %.2fx (aim: at most 1.25x)\n",
-              gamePlay.phaseCpuSeconds / basePlay.phaseCpuSeconds);
-  std::printf(
-      "  peak memory, game / baseline:  %.2fx on the title screen, %.2fx in play "
-      "(aim: at most 1.3x)\n",
-      gameTitle.peakMiB / baseTitle.peakMiB, gamePlay.peakMiB / basePlay.peakMiB);
+      "  (title CPU ratios are against at least 0.01 s; CPU is counted in clock ticks of "
+      "%ld Hz)\n",
+      ::sysconf(_SC_CLK_TCK));
   return 0;
 }
 

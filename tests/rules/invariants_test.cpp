@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "harness/allocation_counter.h"
 #include "harness/null_platform.h"
 #include "rules/game.h"
-#include "tests/rules/allocation_counter.h"
 
 namespace novaferry {
 namespace {

@@ -56,17 +56,17 @@ inline Pixels pictureOf(Picture picture) {
   return pixelsOf(loadPicture(picture).get());
 }
 
-// The frame that the window would present now.
-inline Pixels frameOf(Form1& form) {
-  form.draw();
-  Pixels p{clientWidth, clientHeight,
-           std::vector<std::uint32_t>(static_cast<std::size_t>(clientWidth * clientHeight))};
-  SDL_RenderReadPixels(form.renderer(), nullptr, SDL_PIXELFORMAT_RGB888, p.rgb.data(),
-                       clientWidth * 4);
-  for (std::uint32_t& pixel : p.rgb) {
-    pixel &= 0xFFFFFF;
-  }
-  return p;
+// The playfield as a full repaint of the window draws it now.
+inline Pixels frameOf(const Form1& form) {
+  Canvas picture(clientWidth, clientHeight, black);
+  form.drawWhole(picture.surface());
+  return pixelsOf(picture.surface());
+}
+
+// What the window shows once it has been sent what changed.
+inline Pixels shownOf(Form1& form) {
+  form.present();
+  return pixelsOf(SDL_GetWindowSurface(form.window()));
 }
 
 // A real Form1 on SDL's offscreen video driver, its frames read back from the

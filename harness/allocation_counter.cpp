@@ -1,4 +1,4 @@
-#include "tests/rules/allocation_counter.h"
+#include "harness/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
