@@ -39,7 +39,7 @@ int main() {
         form.present();
       });
     });
-    SDL_Window* window = SDL_RenderGetWindow(form.renderer());
+    SDL_Window* window = form.window();
     watchTheWindow(window);
     const LeavingTheDisplay leaving;
     EventInbox events(window);

@@ -31,7 +31,7 @@ class EventLoopTest : public ScreenTest {
     game.Form_Load();
   }
   Game game{form};
-  EventInbox inbox{SDL_RenderGetWindow(form.renderer())};
+  EventInbox inbox{form.window()};
 };
 
 TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
