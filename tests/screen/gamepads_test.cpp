@@ -84,7 +84,7 @@ class GamepadTest : public ScreenTest {
 
   // Runs what the controllers have done so far through the window's loop.
   void deliver() {
-    EventInbox inbox(SDL_RenderGetWindow(form.renderer()));
+    EventInbox inbox(form.window());
     runPass(form, game, inbox, 0);
   }
 
