@@ -45,7 +45,7 @@ int EventInbox::take(void* inbox, SDL_Event* event) {
 
 // Runs on whichever thread pushes the event, under SDL's filter lock. Only
 // key-downs and the X events are kept out of SDL's queue: SDL's own watchers
-// (the renderer's, the game controllers') see an event only when it goes in.
+// (the game controllers') see an event only when it goes in.
 int EventInbox::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN: {
