@@ -1,7 +1,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -69,12 +68,11 @@ TEST_F(GameOnScreen, F11TogglesFullscreenAndNeverStartsAGame) {
   EXPECT_EQ(game().capture(), titleAtStart_) << "a window key started a game";
 }
 
-// The taxi flies along the top floor and waits at its left wall. Aboard, the
-// passenger's figure shows where the canopy's top row was, so its colours
-// may start a row lower.
+// The taxi flies right along the top floor and waits at its right wall,
+// empty, its top on the floor line.
 bool taxiOnFloorLine(const Frame& playfield) {
   const std::optional<TaxiSighting> taxi = findTaxi(playfield);
-  return taxi && std::abs(taxi->y - floorLine(0)) <= 1;
+  return taxi && taxi->y == floorLine(0);
 }
 
 // Once the game has painted the window at its new size, the taxi stands on
@@ -111,6 +109,7 @@ TEST_F(GameOnScreen, InPlayMaximizedOrFullscreenTheTaxiStaysOnItsFloorLine) {
     GTEST_SKIP() << "only a window manager maximizes";
   }
   game().typeKey(XK_space);
+  game().typeKey(XK_Right);
   game().x().changeState(game().window(), true, "_NET_WM_STATE_MAXIMIZED_VERT",
                          "_NET_WM_STATE_MAXIMIZED_HORZ");
   expectTaxiOnFloorLine(game(), enlarged);
