@@ -20,6 +20,8 @@ struct Rect {
   int y = 0;
   int w = 0;
   int h = 0;
+
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class ControlKind { timer, titleBox, sprite };

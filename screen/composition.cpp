@@ -17,16 +17,16 @@ void drawAt(SDL_Surface* from, const SDL_Rect& where, SDL_Surface* picture) {
 }  // namespace
 
 void compose(SDL_Surface* picture, const SDL_Rect& area, const WindowLayer& layer,
-             const std::vector<const SpriteSlot*>& backToFront, const TitleBox& title) {
+             const SpriteSlots& sprites, const SpritePictures& pictures, const TitleBox& title) {
   SDL_SetClipRect(picture, &area);
   // Nothing behind a title box over the whole area can show.
   if (!covers(title, area)) {
     SDL_Rect at = area;
     SDL_BlitSurface(layer.surface(), &area, picture, &at);
-    for (const SpriteSlot* sprite : backToFront) {
-      if (sprite->visible && sprite->picture != nullptr &&
-          SDL_HasIntersection(&sprite->area, &area)) {
-        drawAt(sprite->picture->surface.get(), sprite->area, picture);
+    for (const SpriteSlot* sprite : sprites.backToFront()) {
+      const SDL_Rect at = toSdlRect(sprite->area);
+      if (sprite->visible && sprite->picture && SDL_HasIntersection(&at, &area)) {
+        drawAt(pictures[static_cast<std::size_t>(*sprite->picture)].get(), at, picture);
       }
     }
   }

@@ -41,18 +41,6 @@ WindowHandle createWindow() {
   return window;
 }
 
-std::size_t slotOf(Picture picture) {
-  return static_cast<std::size_t>(picture);
-}
-
-// A sprite is an opaque rectangle: nothing of what lies under it shows through.
-SpritePicture spritePictureOf(Picture picture) {
-  Surface surface = opaqueCopyOf(loadPicture(picture).get());
-  const int width = surface->w;
-  const int height = surface->h;
-  return SpritePicture{std::move(surface), width, height};
-}
-
 constexpr SDL_Rect playfield{0, 0, clientWidth, clientHeight};
 
 // Where a part of the playfield lies on a window that shows it `factor` times
@@ -84,76 +72,31 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
       picture_(clientWidth, clientHeight, black) {
   const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
-    switch (control.kind) {
-      case ControlKind::timer:
-        timers_.setInterval(control.timer, 0, now);
-        break;
-      case ControlKind::titleBox:  // made before the loop, with its design values
-        break;
-      case ControlKind::sprite:
-        createSprite(control);
-        break;
-    }
-  }
-  // The design order runs from front to back; frames are painted from the back.
-  for (auto control = form1Controls.rbegin(); control != form1Controls.rend(); ++control) {
-    if (control->kind == ControlKind::sprite) {
-      backToFront_.push_back(&sprites_.at(control->array, control->index));
+    if (control.kind == ControlKind::timer) {
+      timers_.setInterval(control.timer, 0, now);
+    } else if (control.kind == ControlKind::sprite && control.picture) {
+      // A sprite is an opaque rectangle: nothing of what lies under it shows through.
+      pictures_[static_cast<std::size_t>(*control.picture)] =
+          opaqueCopyOf(loadPicture(*control.picture).get());
     }
   }
 }
 
-void Form1::createSprite(const ControlDesign& control) {
-  SpriteSlot& slot = sprites_.at(control.array, control.index);
-  slot.area = toSdlRect(control.created);
-  if (control.picture) {
-    SpritePicture& picture = pictures_[slotOf(*control.picture)];
-    picture = spritePictureOf(*control.picture);
-    slot.picture = &picture;
-    slot.area.w = picture.width;
-    slot.area.h = picture.height;
-  }
-}
-
-// A sprite changes the playfield only where it shows, before and after.
 void Form1::moveSprite(SpriteArray array, int index, int x, int y) {
-  SpriteSlot& sprite = sprites_.at(array, index);
-  if (sprite.area.x != x || sprite.area.y != y) {
-    if (sprite.visible) {
-      damage_.add(sprite.area);
-    }
-    sprite.area.x = x;
-    sprite.area.y = y;
-    if (sprite.visible) {
-      damage_.add(sprite.area);
-    }
-  }
+  noteChanges(sprites_.move(array, index, x, y));
 }
 
 void Form1::setSpriteVisible(SpriteArray array, int index, bool visible) {
-  SpriteSlot& sprite = sprites_.at(array, index);
-  if (sprite.visible != visible) {
-    sprite.visible = visible;
-    damage_.add(sprite.area);
-  }
+  noteChanges(sprites_.setVisible(array, index, visible));
 }
 
 void Form1::setSpritePicture(SpriteArray array, int index, int source) {
-  SpriteSlot& sprite = sprites_.at(array, index);
-  const SpritePicture* picture = sprites_.at(array, source).picture;
-  if (sprite.picture == picture) {
-    return;
-  }
-  if (sprite.visible) {
-    damage_.add(sprite.area);
-  }
-  sprite.picture = picture;
-  if (picture != nullptr) {
-    sprite.area.w = picture->width;
-    sprite.area.h = picture->height;
-  }
-  if (sprite.visible) {
-    damage_.add(sprite.area);
+  noteChanges(sprites_.setPicture(array, index, source));
+}
+
+void Form1::noteChanges(const SpriteChanges& changes) {
+  for (const Rect& area : changes) {
+    damage_.add(toSdlRect(area));
   }
 }
 
@@ -221,7 +164,7 @@ void Form1::toggleFullscreen() {
 }
 
 void Form1::drawWhole(SDL_Surface* picture) const {
-  compose(picture, playfield, layer_, backToFront_, title_);
+  compose(picture, playfield, layer_, sprites_, pictures_, title_);
 }
 
 void Form1::present() {
@@ -240,7 +183,7 @@ void Form1::present() {
   } else {
     std::size_t count = 0;
     for (const SDL_Rect& area : damage_.rects()) {
-      compose(picture_.surface(), area, layer_, backToFront_, title_);
+      compose(picture_.surface(), area, layer_, sprites_, pictures_, title_);
       enlarge(picture_.surface(), area, window, factor, origin);
       sent_[count++] = onWindow(area, factor, origin);
     }

@@ -8,13 +8,14 @@
 #include "core/form1_design.h"
 #include "core/game_timers.h"
 #include "core/random_source.h"
+#include "core/sprite_slots.h"
 #include "rules/platform.h"
 #include "screen/canvas.h"
+#include "screen/composition.h"
 #include "screen/damage.h"
 #include "screen/font_book.h"
 #include "screen/gamepads.h"
 #include "screen/sdl_handles.h"
-#include "screen/sprite_slots.h"
 #include "screen/title_box.h"
 #include "screen/window_layer.h"
 
@@ -64,16 +65,15 @@ class Form1 final : public Platform {
   Gamepads& gamepads() { return gamepads_; }
 
  private:
-  void createSprite(const ControlDesign& control);
+  void noteChanges(const SpriteChanges& changes);
   void presentAll(SDL_Surface* window, int factor, const SDL_Point& origin);
 
   FontBook& fonts_;
   MessageBoxFunction showMessageBox_;
   WindowHandle window_;
-  std::array<SpritePicture, pictureTable.size()> pictures_{};  // by Picture, sprites' only
+  SpritePictures pictures_{};  // the sprites' only
   WindowLayer layer_;
   SpriteSlots sprites_;
-  std::vector<const SpriteSlot*> backToFront_;
   TitleBox title_;
   GameTimers timers_;
   Gamepads gamepads_;

@@ -12,65 +12,21 @@ Form1::Form1() {
   for (const ControlDesign& control : form1Controls) {
     if (control.kind == ControlKind::timer) {
       timers_.setInterval(control.timer, 0, now);
-    } else if (control.kind == ControlKind::sprite) {
-      Sprite& slot = sprite(control.array, control.index);
-      slot.area = control.created;
-      slot.picture = control.picture;
-      if (control.picture) {
-        slot.area.w = pictureInfo(*control.picture).width;
-        slot.area.h = pictureInfo(*control.picture).height;
-      }
-    }
-  }
-  // The design order runs from front to back; frames are painted from the back.
-  for (auto control = form1Controls.rbegin(); control != form1Controls.rend(); ++control) {
-    if (control->kind == ControlKind::sprite) {
-      backToFront_.push_back(&sprite(control->array, control->index));
     }
   }
 }
 
-Form1::Sprite& Form1::sprite(SpriteArray array, int index) {
-  switch (array) {
-    case SpriteArray::jiki:
-      return jiki_.at(index);
-    case SpriteArray::teki:
-      return teki_.at(index);
-    case SpriteArray::hito:
-      break;
-  }
-  return hito_.at(index);
-}
-
+// The canvas is drawn whole when anything on it changed.
 void Form1::moveSprite(SpriteArray array, int index, int x, int y) {
-  Sprite& moved = sprite(array, index);
-  if (moved.area.x != x || moved.area.y != y) {
-    moved.area.x = x;
-    moved.area.y = y;
-    changed_ = true;
-  }
+  changed_ = !sprites_.move(array, index, x, y).empty() || changed_;
 }
 
 void Form1::setSpriteVisible(SpriteArray array, int index, bool visible) {
-  Sprite& shown = sprite(array, index);
-  if (shown.visible != visible) {
-    shown.visible = visible;
-    changed_ = true;
-  }
+  changed_ = !sprites_.setVisible(array, index, visible).empty() || changed_;
 }
 
 void Form1::setSpritePicture(SpriteArray array, int index, int source) {
-  Sprite& target = sprite(array, index);
-  const std::optional<Picture> picture = sprite(array, source).picture;
-  if (target.picture == picture) {
-    return;
-  }
-  target.picture = picture;
-  if (picture) {
-    target.area.w = pictureInfo(*picture).width;
-    target.area.h = pictureInfo(*picture).height;
-  }
-  changed_ = true;
+  changed_ = !sprites_.setPicture(array, index, source).empty() || changed_;
 }
 
 void Form1::setTimerInterval(TimerId id, int interval) {
@@ -148,7 +104,7 @@ void Form1::draw() {
   // Nothing behind a title box over the whole client area can show.
   if (!covered) {
     page::drawSurface(page::Surface::screen, page::Surface::windowLayer, 0, 0);
-    for (const Sprite* shown : backToFront_) {
+    for (const SpriteSlot* shown : sprites_.backToFront()) {
       if (shown->visible && shown->picture) {
         page::drawPicture(page::Surface::screen, *shown->picture,
                           Rect{0, 0, shown->area.w, shown->area.h}, shown->area.x, shown->area.y);

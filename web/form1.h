@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "core/form1_design.h"
 #include "core/game_timers.h"
 #include "core/random_source.h"
+#include "core/sprite_slots.h"
 #include "rules/platform.h"
 #include "web/title_box.h"
 #include "web/window_layer.h"
@@ -43,19 +41,9 @@ class Form1 final : public Platform {
   GameTimers& timers() { return timers_; }
 
  private:
-  struct Sprite {
-    Rect area;
-    std::optional<Picture> picture;
-    bool visible = true;
-  };
-
-  Sprite& sprite(SpriteArray array, int index);
   void draw();
 
-  std::array<Sprite, 5> jiki_{};
-  std::array<Sprite, 4> teki_{};
-  std::array<Sprite, 6> hito_{};
-  std::vector<const Sprite*> backToFront_;
+  SpriteSlots sprites_;
   WindowLayer layer_;
   TitleBox title_;
   GameTimers timers_;
