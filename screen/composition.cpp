@@ -5,7 +5,8 @@ namespace {
 
 bool covers(const TitleBox& title, const SDL_Rect& area) {
   SDL_Rect covered{};
-  return title.visible() && SDL_IntersectRect(&title.area(), &area, &covered) &&
+  const SDL_Rect box = title.sdlArea();
+  return title.visible() && SDL_IntersectRect(&box, &area, &covered) &&
          SDL_RectEquals(&covered, &area);
 }
 
@@ -30,8 +31,9 @@ void compose(SDL_Surface* picture, const SDL_Rect& area, const WindowLayer& laye
       }
     }
   }
-  if (title.visible() && SDL_HasIntersection(&title.area(), &area)) {
-    drawAt(title.surface(), title.area(), picture);
+  const SDL_Rect box = title.sdlArea();
+  if (title.visible() && SDL_HasIntersection(&box, &area)) {
+    drawAt(title.surface(), box, picture);
   }
   SDL_SetClipRect(picture, nullptr);
 }

@@ -119,10 +119,10 @@ void Form1::setTitleVisible(bool visible) {
   // What the hidden box uncovers is painted afresh from the background
   // picture, so no score of an earlier game shows through the new one.
   if (!visible) {
-    layer_.repaint(title_.area());
+    layer_.repaint(title_.sdlArea());
   }
   title_.setVisible(visible);
-  damage_.add(title_.area());
+  damage_.add(title_.sdlArea());
 }
 
 void Form1::drawTitleScreen() {
