@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -44,6 +46,17 @@ int channelShift(unsigned long mask) {
     ++shift;
   }
   return shift;
+}
+
+// A client message about `window`, with up to five values.
+XEvent clientMessage(Window window, Atom type, std::initializer_list<long> values) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = type;
+  event.xclient.format = 32;
+  std::copy(values.begin(), values.end(), event.xclient.data.l);
+  return event;
 }
 
 }  // namespace
@@ -238,25 +251,15 @@ void XClient::destroy(Window window) {
 }
 
 void XClient::sendDeleteWindow(Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = atom("WM_PROTOCOLS");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
-  event.xclient.data.l[1] = CurrentTime;
+  XEvent event = clientMessage(window, atom("WM_PROTOCOLS"),
+                               {static_cast<long>(atom("WM_DELETE_WINDOW")), CurrentTime});
   XSendEvent(display_, window, False, NoEventMask, &event);
   XSync(display_, False);
 }
 
 void XClient::askWindowManagerToClose(Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = atom("_NET_CLOSE_WINDOW");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // asked by a pager or a tool
+  // 2: asked by a pager or a tool.
+  XEvent event = clientMessage(window, atom("_NET_CLOSE_WINDOW"), {CurrentTime, 2});
   XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
@@ -265,14 +268,9 @@ void XClient::askWindowManagerToClose(Window window) {
 bool XClient::answersPing(Window window, std::chrono::milliseconds timeout) {
   const Window root = DefaultRootWindow(display_);
   XSelectInput(display_, root, SubstructureNotifyMask);
-  XEvent ping{};
-  ping.xclient.type = ClientMessage;
-  ping.xclient.window = window;
-  ping.xclient.message_type = atom("WM_PROTOCOLS");
-  ping.xclient.format = 32;
-  ping.xclient.data.l[0] = static_cast<long>(atom("_NET_WM_PING"));
-  ping.xclient.data.l[1] = CurrentTime;
-  ping.xclient.data.l[2] = static_cast<long>(window);
+  XEvent ping = clientMessage(
+      window, atom("WM_PROTOCOLS"),
+      {static_cast<long>(atom("_NET_WM_PING")), CurrentTime, static_cast<long>(window)});
   XSendEvent(display_, window, False, NoEventMask, &ping);
   XFlush(display_);
   // The answer is the same message, sent back to the root window.
@@ -367,17 +365,13 @@ bool XClient::windowManagerRuns() {
 
 void XClient::changeState(Window window, bool add, const std::string& state,
                           const std::string& secondState) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = add ? 1 : 0;
-  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display_, state.c_str(), False));
-  event.xclient.data.l[2] =
-      secondState.empty() ? 0
+  const long second = secondState.empty()
+                          ? 0
                           : static_cast<long>(XInternAtom(display_, secondState.c_str(), False));
-  event.xclient.data.l[3] = 2;  // asked for by a pager, as a person would
+  // 2: asked for by a pager, as a person would.
+  XEvent event = clientMessage(
+      window, XInternAtom(display_, "_NET_WM_STATE", False),
+      {add ? 1 : 0, static_cast<long>(XInternAtom(display_, state.c_str(), False)), second, 2});
   XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
