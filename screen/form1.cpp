@@ -68,8 +68,7 @@ Form1::Form1(FontBook& fonts, MessageBoxFunction showMessageBox)
       showMessageBox_(std::move(showMessageBox)),
       window_(createWindow()),
       layer_(loadPicture(Picture::background)),
-      title_(titleBoxDesign().created, titleBoxForeColour, fonts),
-      picture_(clientWidth, clientHeight, black) {
+      title_(titleBoxDesign().created, titleBoxForeColour, fonts) {
   const TickTime now = std::chrono::steady_clock::now();
   for (const ControlDesign& control : form1Controls) {
     if (control.kind == ControlKind::timer) {
@@ -178,13 +177,16 @@ void Form1::present() {
   const int factor = fittingFactor(window->w, window->h);
   const SDL_Point origin{(window->w - clientWidth * factor) / 2,
                          (window->h - clientHeight * factor) / 2};
+  SDL_Surface* picture = target_.surfaceFor(window, factor, origin);
   if (damage_.all()) {
-    presentAll(window, factor, origin);
+    presentAll(window, picture, factor, origin);
   } else {
     std::size_t count = 0;
     for (const SDL_Rect& area : damage_.rects()) {
-      compose(picture_.surface(), area, layer_, sprites_, pictures_, title_);
-      enlarge(picture_.surface(), area, window, factor, origin);
+      compose(picture, area, layer_, sprites_, pictures_, title_);
+      if (!target_.isWindow()) {
+        enlarge(picture, area, window, factor, origin);
+      }
       sent_[count++] = onWindow(area, factor, origin);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), static_cast<int>(count));
@@ -194,10 +196,13 @@ void Form1::present() {
 
 // The first frame, and every one after the window was uncovered or took a
 // new size: the bars around the playfield too.
-void Form1::presentAll(SDL_Surface* window, int factor, const SDL_Point& origin) {
-  drawWhole(picture_.surface());
+void Form1::presentAll(SDL_Surface* window, SDL_Surface* picture, int factor,
+                       const SDL_Point& origin) {
   SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-  enlarge(picture_.surface(), playfield, window, factor, origin);
+  drawWhole(picture);
+  if (!target_.isWindow()) {
+    enlarge(picture, playfield, window, factor, origin);
+  }
   SDL_UpdateWindowSurface(window_.get());
 }
 

@@ -15,6 +15,7 @@
 #include "screen/damage.h"
 #include "screen/font_book.h"
 #include "screen/gamepads.h"
+#include "screen/playfield_target.h"
 #include "screen/sdl_handles.h"
 #include "screen/title_box.h"
 #include "screen/window_layer.h"
@@ -66,7 +67,7 @@ class Form1 final : public Platform {
 
  private:
   void noteChanges(const SpriteChanges& changes);
-  void presentAll(SDL_Surface* window, int factor, const SDL_Point& origin);
+  void presentAll(SDL_Surface* window, SDL_Surface* picture, int factor, const SDL_Point& origin);
 
   FontBook& fonts_;
   MessageBoxFunction showMessageBox_;
@@ -78,8 +79,8 @@ class Form1 final : public Platform {
   GameTimers timers_;
   Gamepads gamepads_;
   RandomSource random_;
-  // The playfield as last composed, and what changed in it since.
-  Canvas picture_;
+  // Where the playfield is composed, and what changed in it since the last frame.
+  PlayfieldTarget target_;
   Damage damage_;
   std::array<SDL_Rect, damageCapacity> sent_{};
 };

@@ -105,8 +105,8 @@ TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCe
   form.print("SCORE 3");
   const Pixels picture = frame();
 
-  for (const auto& [width, height, factor] :
-       std::array<std::array<int, 3>, 3>{{{1100, 800, 2}, {1600, 1049, 2}, {500, 350, 1}}}) {
+  for (const auto& [width, height, factor] : std::array<std::array<int, 3>, 4>{
+           {{1100, 800, 2}, {1600, 1049, 2}, {777, 500, 1}, {500, 350, 1}}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     SDL_SetWindowSize(form.window(), width, height);
     const Pixels window = shown();
