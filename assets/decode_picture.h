@@ -1,19 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <memory>
 #include <span>
 #include <string_view>
 
+#include "assets/surface.h"
 #include "core/picture_table.h"
 
 namespace novaferry {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Decodes picture bytes with SDL2_image into a surface of exactly width x height
 // pixels: a GIF in its own indexed form, the icon as 32-bit ARGB. Throws

@@ -1,12 +1,45 @@
 #include "assets/pictures.h"
 
-#include "assets/embedded_pictures.h"
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "assets/decoded_pictures.h"
 
 namespace novaferry {
 
 Surface loadPicture(Picture picture) {
-  const PictureInfo& p = pictureInfo(picture);
-  return decodePicture(pictureBytes(picture), p.format, p.file, p.width, p.height);
+  const PictureInfo& info = pictureInfo(picture);
+  const DecodedPicture decoded = decodedPicture(picture);
+  const bool indexed = decoded.bytesPerPixel == 1;
+  Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, info.width, info.height, decoded.bytesPerPixel * 8,
+                                     indexed ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    throw std::runtime_error("cannot make the picture " + std::string(info.file) + ": " +
+                             SDL_GetError());
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(info.width * decoded.bytesPerPixel);
+  for (int y = 0; y < info.height; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                decoded.pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+  }
+  if (indexed) {
+    std::array<SDL_Color, 256> colours{};
+    const int count = static_cast<int>(decoded.palette.size() / 3);
+    for (int i = 0; i < count; ++i) {
+      const unsigned char* rgb = decoded.palette.data() + 3 * i;
+      colours[static_cast<std::size_t>(i)] = SDL_Color{rgb[0], rgb[1], rgb[2], SDL_ALPHA_OPAQUE};
+    }
+    // As many colours as the file has, like the decoder made it.
+    surface->format->palette->ncolors = count;
+    SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, count);
+    if (decoded.colourKey >= 0) {
+      SDL_SetColorKey(surface.get(), SDL_TRUE, static_cast<Uint32>(decoded.colourKey));
+    }
+  }
+  return surface;
 }
 
 }  // namespace novaferry

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "assets/decode_picture.h"
+#include "assets/surface.h"
 #include "core/picture_table.h"
 
 namespace novaferry {
 
-// Decodes a built-in picture with SDL2_image: a GIF indexed as stored, the icon
-// with its mask as alpha. Throws std::runtime_error with a one-line message if
-// it is broken.
+// A built-in picture as a surface: a GIF indexed as stored, the icon with its
+// mask as alpha. The build decoded and checked it; throws std::runtime_error
+// only when there is no memory for the surface.
 Surface loadPicture(Picture picture);
 
 }  // namespace novaferry

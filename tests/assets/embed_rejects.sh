@@ -11,11 +11,11 @@ failed=0
 # Each case is the assets folder with jiki1.gif replaced by something else.
 expect_rejection() {
   what=$1 message=$2
-  if "$embed" "$out/assets" "$out/out.cpp" 2>"$out/error"; then
+  if "$embed" "$out/assets" "$out/out.cpp" "$out/decoded.cpp" 2>"$out/error"; then
     echo "accepted $what"
     failed=1
-  elif [ -e "$out/out.cpp" ]; then
-    echo "left $out/out.cpp behind for $what"
+  elif [ -e "$out/out.cpp" ] || [ -e "$out/decoded.cpp" ]; then
+    echo "left generated source behind for $what"
     failed=1
   elif [ "$(wc -l <"$out/error")" -ne 1 ] || ! grep -q "^novaferry-embed-pictures: $message" "$out/error"; then
     echo "unexpected message for $what: $(cat "$out/error")"
@@ -37,5 +37,5 @@ expect_rejection "a cut picture" "picture $jiki1 is broken: "
 fresh && cp "$assets/hito4.gif" "$jiki1"
 expect_rejection "a wrong size" "picture $jiki1 is broken: 8 x 17 pixels instead of 32 x 32$"
 fresh
-"$embed" "$out/assets" "$out/out.cpp" || { echo "rejected the pictures as committed"; failed=1; }
+"$embed" "$out/assets" "$out/out.cpp" "$out/decoded.cpp" || { echo "rejected the pictures as committed"; failed=1; }
 exit $failed
