@@ -59,6 +59,12 @@ Uint32 afterTheBox() {
 
 }  // namespace
 
+bool pressesEnter(const SDL_Event& event) {
+  return event.type == SDL_CONTROLLERBUTTONDOWN &&
+         std::find(faceButtons.begin(), faceButtons.end(), event.cbutton.button) !=
+             faceButtons.end();
+}
+
 Gamepads::Gamepads() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (SDL_IsGameController(i)) {
@@ -116,8 +122,7 @@ void Gamepads::press(const SDL_Event& event, Game& game, TickTime now) {
     Arrows after = pad->second.dpad;
     after[static_cast<std::size_t>(dpad - dpadButtons.begin())] = pressed;
     hold(pad->second.dpad, after, game, now);
-  } else if (pressed && std::find(faceButtons.begin(), faceButtons.end(), event.cbutton.button) !=
-                            faceButtons.end()) {
+  } else if (pressesEnter(event)) {
     // Enter: on the title screen any key starts a game; in play the rules
     // ignore it.
     sendKey(game, desktopKeyCode("Enter"));

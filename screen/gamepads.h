@@ -13,6 +13,10 @@
 
 namespace novaferry {
 
+// Whether `event` presses a face button (A, B, X, Y) or Start, which act as
+// Enter.
+bool pressesEnter(const SDL_Event& event);
+
 // The game controllers plugged in, played as keys: the d-pad and the left
 // stick are the four arrow keys, repeating while held, and A, B, X, Y and
 // Start are Enter.

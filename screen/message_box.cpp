@@ -1,33 +1,75 @@
 #include "screen/message_box.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "screen/display_loss.h"
+#include "screen/gamepads.h"
 
 namespace novaferry {
+namespace {
 
-void showNativeMessageBox(SDL_Window* parent, std::string_view prompt, std::string_view title) {
-  const std::string promptText(prompt);
-  const std::string titleText(title);
-  // A box that cannot be shown counts as dismissed: the game goes on to its
-  // title screen, and the player still learns the score from the terminal.
-  if (SDL_ShowSimpleMessageBox(0, titleText.c_str(), promptText.c_str(), parent) != 0) {
+// Shows the desktop's box and returns once it is gone. A box that cannot be
+// shown counts as dismissed: the game goes on to its title screen, and the
+// player still learns the score from the terminal. One that was `closed`
+// counts as dismissed with OK.
+void showNativeMessageBox(SDL_Window* parent, const std::string& prompt, const std::string& title,
+                          const std::atomic<bool>& closed) {
+  if (SDL_ShowSimpleMessageBox(0, title.c_str(), prompt.c_str(), parent) != 0 && !closed) {
     std::fprintf(stderr, "novaferry: %s, %s (the message box could not be shown: %s)\n",
-                 titleText.c_str(), promptText.c_str(), SDL_GetError());
+                 title.c_str(), prompt.c_str(), SDL_GetError());
   }
 }
+
+// SDL has no call that closes a box it shows, but it shows it in a child
+// process of the thread that asks for it: on X11 a copy of this program draws
+// it, on Wayland zenity does. Ending the child closes the box and SDL returns.
+// It takes SIGKILL: both keep the quit signals blocked, as this program does,
+// and would hold a SIGTERM forever. Returns whether there was a child.
+bool endChildrenOf(pid_t thread) {
+  std::ifstream children("/proc/self/task/" + std::to_string(thread) + "/children");
+  bool found = false;
+  pid_t child = 0;
+  while (children >> child) {
+    found = kill(child, SIGKILL) == 0 || found;
+  }
+  return found;
+}
+
+// SDL drops what the controllers press while another window has the
+// keyboard, and the box takes it; the presses that answer the box must come.
+class PadsHeardBehindTheBox {
+ public:
+  PadsHeardBehindTheBox() {
+    SDL_SetHintWithPriority(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1", SDL_HINT_OVERRIDE);
+  }
+  ~PadsHeardBehindTheBox() { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
+  PadsHeardBehindTheBox(const PadsHeardBehindTheBox&) = delete;
+  PadsHeardBehindTheBox& operator=(const PadsHeardBehindTheBox&) = delete;
+};
+
+}  // namespace
 
 void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::string_view prompt,
                                 std::string_view title, const std::function<void()>& repaint) {
   static const Uint32 boxClosed = SDL_RegisterEvents(1);
-  // The box waits on a thread of its own (on X11 it runs in a child process)
-  // while this one looks after the window.
+  const std::string promptText(prompt);
+  const std::string titleText(title);
+  std::atomic<pid_t> boxThread = 0;
+  std::atomic<bool> closedByPad = false;
+  // The box waits on a thread of its own while this one looks after the
+  // window.
   std::thread box([&] {
-    showNativeMessageBox(parent, prompt, title);
+    boxThread = gettid();
+    showNativeMessageBox(parent, promptText, titleText, closedByPad);
     SDL_Event closed{};
     closed.type = boxClosed;
     SDL_PushEvent(&closed);
@@ -35,6 +77,7 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
   // Whatever else the window had meanwhile (a gamepad plugged in, say) is
   // left for the loop after the box, which knows what to make of it.
   std::vector<SDL_Event> leftOver;
+  const PadsHeardBehindTheBox pads;
   for (;;) {
     inbox.collect(-1);
     if (inbox.quitRequested()) {
@@ -52,6 +95,13 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
                  (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         repaint();
+      } else if (pressesEnter(event) && !closedByPad) {
+        // As Enter would at the box, once it is up. Noted ahead, for the
+        // box's thread to read once SDL returns. The press itself goes no
+        // further: what the controllers did behind the box is dropped after it.
+        closedByPad = true;
+        closedByPad = endChildrenOf(boxThread);
+        leftOver.push_back(event);
       } else {
         leftOver.push_back(event);
       }

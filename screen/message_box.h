@@ -9,13 +9,12 @@
 
 namespace novaferry {
 
-// The desktop's modal message box with one OK button, over `parent`.
-void showNativeMessageBox(SDL_Window* parent, std::string_view prompt, std::string_view title);
-
-// Shows the message box and returns once it is dismissed. Meanwhile the game
-// gets no event, but the window is kept alive: `repaint` redraws it when it is
-// uncovered or resized, the window manager's pings are answered, a quit request ends the
-// program at once with status 0 and a lost window with status 1.
+// Shows the desktop's modal message box with one OK button over `parent` and
+// returns once it is dismissed, with the box's own keys and mouse or with a
+// gamepad's face button or Start. Meanwhile the game gets no event, but the
+// window is kept alive: `repaint` redraws it when it is uncovered or resized,
+// the window manager's pings are answered, a quit request ends the program at
+// once with status 0 and a lost window with status 1.
 void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::string_view prompt,
                                 std::string_view title, const std::function<void()>& repaint);
 
