@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <new>
 #include <string>
 
@@ -30,8 +31,11 @@ int main() {
   try {
     const QuitSignals signals;
     watchTheDisplay();
+    // Fontconfig reads its configuration while SDL opens the display.
+    std::future<FontFaces> faces =
+        std::async(std::launch::async, [] { return lookUpFonts(titleScreenText()); });
     const SdlSession sdl;
-    FontBook fonts(lookUpFonts(titleScreenText()));
+    FontBook fonts(faces.get());
     EventInbox* inbox = nullptr;
     Form1 form(fonts, [&](SDL_Window* parent, std::string_view prompt, std::string_view title) {
       showModalBoxOverLiveWindow(*inbox, parent, prompt, title, [&form] {
@@ -47,6 +51,8 @@ int main() {
     Game game(form);
     game.Form_Load();
     form.show();
+    // Once the title screen is up: probing for gamepads takes a while.
+    sdl.startGamepads();
     runEvents(form, game, events);
     return 0;
   } catch (const std::bad_alloc&) {

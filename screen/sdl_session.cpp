@@ -41,10 +41,6 @@ SdlSession::SdlSession() {
                              "); start the game in a desktop session, or set DISPLAY to a "
                              "running X server");
   }
-  // Gamepads are welcome but not needed: the keyboard plays the whole game.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "novaferry: gamepads cannot be used (%s)\n", SDL_GetError());
-  }
   if (TTF_Init() != 0) {
     const std::string error = TTF_GetError();
     SDL_Quit();
@@ -60,6 +56,13 @@ SdlSession::SdlSession() {
   }
   // Keys are read as keys; no input method is needed.
   SDL_StopTextInput();
+}
+
+void SdlSession::startGamepads() const {
+  // Gamepads are welcome but not needed: the keyboard plays the whole game.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "novaferry: gamepads cannot be used (%s)\n", SDL_GetError());
+  }
 }
 
 SdlSession::~SdlSession() {

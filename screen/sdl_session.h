@@ -6,8 +6,12 @@ namespace novaferry {
 // the object.
 class SdlSession {
  public:
-  // Throws std::runtime_error saying what is missing when they cannot start.
+  // Starts video and fonts. Throws std::runtime_error saying what is missing
+  // when they cannot start.
   SdlSession();
+  // Starts the game controllers, on their own as they are not needed to draw:
+  // the pads already plugged in then arrive as plugged in.
+  void startGamepads() const;
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;

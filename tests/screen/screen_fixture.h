@@ -76,6 +76,7 @@ class ScreenTest : public ::testing::Test {
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     session_ = std::make_unique<SdlSession>();
+    session_->startGamepads();
     fonts_ = std::make_unique<FontBook>(lookUpFonts(titleScreenText()));
   }
   static void TearDownTestSuite() {
