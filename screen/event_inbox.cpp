@@ -6,6 +6,17 @@
 #include <span>
 
 namespace novaferry {
+namespace {
+
+// What goes to the game in the order it came: the key-downs, and the Alt
+// releases that tell an Alt alone from the start of Alt+Enter.
+bool keyInOrder(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN ||
+         (event.type == SDL_KEYUP &&
+          (event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT));
+}
+
+}  // namespace
 
 EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
   SDL_SysWMinfo info;
@@ -15,18 +26,16 @@ EventInbox::EventInbox(SDL_Window* window) : floodGuard_(window) {
     // SDL says nothing of a window destroyed under it; the X event does.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  // The game reads key-downs only.
-  SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
   // What came before the inbox opened goes first; SDL would drop it.
   std::vector<SDL_Event> waiting;
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    if (event.type == SDL_KEYDOWN) {
+    if (keyInOrder(event)) {
       arriving_.push_back(event);
     } else if (event.type == SDL_QUIT) {
       quit_ = true;
-    } else {
+    } else if (event.type != SDL_KEYUP) {
       waiting.push_back(event);
     }
   }
@@ -44,11 +53,15 @@ int EventInbox::take(void* inbox, SDL_Event* event) {
 }
 
 // Runs on whichever thread pushes the event, under SDL's filter lock. Only
-// key-downs and the X events are kept out of SDL's queue: SDL's own watchers
-// (the game controllers') see an event only when it goes in.
+// keys and the X events are kept out of SDL's queue: SDL's own watchers (the
+// game controllers') see an event only when it goes in.
 int EventInbox::take(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN: {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (!keyInOrder(event)) {
+        return 0;
+      }
       const std::lock_guard lock(mutex_);
       arriving_.push_back(event);
       return wakeOnce();
@@ -92,7 +105,7 @@ void EventInbox::collect(int milliseconds) {
                                  SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
     for (const SDL_Event& event : std::span(batch.data(), static_cast<std::size_t>(count))) {
       // A key here only woke the wait: the filter has it.
-      if (event.type != SDL_KEYDOWN && event.type != SDL_QUIT && event.type != SDL_SYSWMEVENT) {
+      if (!keyInOrder(event) && event.type != SDL_QUIT && event.type != SDL_SYSWMEVENT) {
         others_.push_back(event);
       }
     }

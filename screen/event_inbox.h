@@ -10,8 +10,9 @@
 
 namespace novaferry {
 
-// What the display has sent, taken in as SDL reads it: the key-downs, all of
-// them in order and kept out of SDL's limited queue; a quit request and the
+// What the display has sent, taken in as SDL reads it: the key-downs and the
+// Alt releases, all of them in order and kept out of SDL's limited queue
+// (other key releases are dropped); a quit request and the
 // loss of the window noted the moment SDL sees them, ahead of any key still
 // waiting; and everything else, which goes through SDL's queue as usual. The
 // inbox is SDL's event filter for its life, so there is one at a time.
@@ -30,7 +31,7 @@ class EventInbox {
 
   bool quitRequested() const { return quit_.load(std::memory_order_relaxed); }
   bool windowLost() const { return windowLost_.load(std::memory_order_relaxed); }
-  // Key-downs, oldest first.
+  // Key-downs and Alt releases, oldest first.
   const std::vector<SDL_Event>& keys() const { return keys_; }
   // Everything else but the quit request, oldest first.
   const std::vector<SDL_Event>& others() const { return others_; }
@@ -47,7 +48,7 @@ class EventInbox {
   std::atomic<bool> quit_ = false;
   std::atomic<bool> windowLost_ = false;
   std::mutex mutex_;
-  std::vector<SDL_Event> arriving_;  // key-downs, filled by the filter, under the mutex
+  std::vector<SDL_Event> arriving_;  // keys, filled by the filter, under the mutex
   bool wakeQueued_ = false;
   std::vector<SDL_Event> keys_;
   std::vector<SDL_Event> others_;

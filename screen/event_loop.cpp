@@ -29,11 +29,13 @@ bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {
     if (inbox.quitRequested()) {
       return false;
     }
-    if (windowCommand(form, key.key)) {
-      continue;
-    }
-    std::uint16_t keyCode = keyCodeOf(key.key.keysym.sym);
-    game.Form_KeyDown(keyCode, shiftStateOf(key.key.keysym.mod));
+    form.heldAlt().take(key.key, [&form, &game](const SDL_KeyboardEvent& down) {
+      if (windowCommand(form, down)) {
+        return;
+      }
+      std::uint16_t keyCode = keyCodeOf(down.keysym.sym);
+      game.Form_KeyDown(keyCode, shiftStateOf(down.keysym.mod));
+    });
   }
   if (inbox.quitRequested()) {
     return false;

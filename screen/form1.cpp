@@ -134,6 +134,7 @@ void Form1::messageBox(std::string_view prompt, std::string_view title) {
   present();
   showMessageBox_(window_.get(), prompt, title);
   discardKeysTypedMeanwhile();
+  heldAlt_.forget();
   gamepads_.discardPressesMeanwhile();
 }
 

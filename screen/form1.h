@@ -15,6 +15,7 @@
 #include "screen/damage.h"
 #include "screen/font_book.h"
 #include "screen/gamepads.h"
+#include "screen/held_alt.h"
 #include "screen/playfield_target.h"
 #include "screen/sdl_handles.h"
 #include "screen/title_box.h"
@@ -64,6 +65,7 @@ class Form1 final : public Platform {
 
   GameTimers& timers() { return timers_; }
   Gamepads& gamepads() { return gamepads_; }
+  HeldAlt& heldAlt() { return heldAlt_; }
 
  private:
   void noteChanges(const SpriteChanges& changes);
@@ -78,6 +80,7 @@ class Form1 final : public Platform {
   TitleBox title_;
   GameTimers timers_;
   Gamepads gamepads_;
+  HeldAlt heldAlt_;
   RandomSource random_;
   // Where the playfield is composed, and what changed in it since the last frame.
   PlayfieldTarget target_;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/e2e/game_fixture.h"
 
@@ -54,18 +55,22 @@ TEST_F(GameOnScreen, MaximizedOrFullscreenTheTitleScreenIsWholeAtTwiceItsSize) {
   }
 }
 
-TEST_F(GameOnScreen, F11TogglesFullscreenAndNeverStartsAGame) {
-  game().typeKey(XK_F11);
-  if (game().underWindowManager()) {
-    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, fullScreen));
-  } else {
-    // Without a window manager nobody grants fullscreen; the key is still the window's.
+TEST_F(GameOnScreen, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
+  for (const auto& [key, modifier] : {std::pair<KeySym, KeySym>{XK_F11, NoSymbol},
+                                      std::pair<KeySym, KeySym>{XK_Return, XK_Alt_L}}) {
+    SCOPED_TRACE(modifier == NoSymbol ? "F11" : "Alt+Enter");
+    game().typeKey(key, modifier);
+    if (game().underWindowManager()) {
+      EXPECT_TRUE(waitForWhole(game(), titleAtStart_, fullScreen));
+    } else {
+      // Without a window manager nobody grants fullscreen; the key is still the window's.
+      std::this_thread::sleep_for(milliseconds(300));
+    }
+    game().typeKey(key, modifier);
+    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
     std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_EQ(game().capture(), titleAtStart_) << "a window key started a game";
   }
-  game().typeKey(XK_F11);
-  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
-  std::this_thread::sleep_for(milliseconds(300));
-  EXPECT_EQ(game().capture(), titleAtStart_) << "a window key started a game";
 }
 
 // The taxi flies right along the top floor and waits at its right wall,

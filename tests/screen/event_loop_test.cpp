@@ -18,6 +18,13 @@ void push(SDL_Keycode key, bool repeat = false) {
   SDL_PushEvent(&event);
 }
 
+void pushRelease(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYUP;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
 void pushQuit() {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -47,6 +54,18 @@ TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
   EXPECT_EQ(game.state().started, 1);
   EXPECT_TRUE(form.timers().running(TimerId::Timer1));
   EXPECT_EQ(game.state().jikiDX, 5);
+}
+
+// Alt waits to tell itself from the start of Alt+Enter; the other keys'
+// releases never reach the game.
+TEST_F(EventLoopTest, AltAloneStartsAGameOnceItGoesUp) {
+  push(SDLK_LALT);
+  pushRelease(SDLK_SPACE);
+  runPass(form, game, inbox, 0);
+  EXPECT_EQ(game.state().started, 0);
+  pushRelease(SDLK_LALT);
+  runPass(form, game, inbox, 0);
+  EXPECT_EQ(game.state().started, 1);
 }
 
 TEST_F(EventLoopTest, AQuitGoesAheadOfTheKeysStillWaiting) {

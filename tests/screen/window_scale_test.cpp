@@ -132,8 +132,14 @@ TEST_F(WindowScaleTest, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   ASSERT_GT(window.width, clientWidth * 2);
   expectWhole(window, title, fittingFactor(window.width, window.height));
 
-  // The offscreen display keeps the size a window had in fullscreen.
+  // The offscreen display keeps the size a window had in fullscreen. Alt
+  // goes down first and up last, as from a keyboard.
+  press(SDLK_LALT, KMOD_LALT);
   press(SDLK_RETURN, KMOD_LALT);
+  SDL_Event altUp{};
+  altUp.type = SDL_KEYUP;
+  altUp.key.keysym.sym = SDLK_LALT;
+  SDL_PushEvent(&altUp);
   window = shown();
   EXPECT_EQ(SDL_GetWindowFlags(form.window()) & SDL_WINDOW_FULLSCREEN, 0u);
   EXPECT_EQ(game.state().started, 0);
