@@ -53,6 +53,7 @@ class BoxOnX : public ::testing::Test {
     setenv("DISPLAY", server_->display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     session_ = std::make_unique<SdlSession>();
+    session_->startGamepads();
   }
   static void TearDownTestSuite() {
     session_.reset();
