@@ -22,8 +22,7 @@ void compose(SDL_Surface* picture, const SDL_Rect& area, const WindowLayer& laye
   SDL_SetClipRect(picture, &area);
   // Nothing behind a title box over the whole area can show.
   if (!covers(title, area)) {
-    SDL_Rect at = area;
-    SDL_BlitSurface(layer.surface(), &area, picture, &at);
+    layer.drawOnto(picture, area);
     for (const SpriteSlot* sprite : sprites.backToFront()) {
       const SDL_Rect at = toSdlRect(sprite->area);
       if (sprite->visible && sprite->picture && SDL_HasIntersection(&at, &area)) {

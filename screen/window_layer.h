@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,17 @@ class WindowLayer {
   SDL_Rect print(TTF_Font* font, std::string_view text);
   // The window repaints `area` from its background picture: text printed there is gone.
   void repaint(const SDL_Rect& area);
-
-  SDL_Surface* surface() const { return canvas_.surface(); }
+  // Draws `area` of the layer into `picture`, at the same place.
+  void drawOnto(SDL_Surface* picture, const SDL_Rect& area) const;
 
  private:
+  void makeRoomFor(const SDL_Rect& area);
+
   Surface background_;
-  Canvas canvas_;
+  // What was printed, on a copy of the background just large enough for it:
+  // the text is small, the window large. None while nothing shows.
+  std::optional<Canvas> printedText_;
+  SDL_Rect printedArea_{};
   SDL_Point pen_{0, 0};
   SDL_Point printedAt_{-1, -1};
   std::string printed_;
