@@ -10,9 +10,12 @@
 //   title CPU   the program's CPU time while it waits on its first screen
 //   play CPU    the program's and the X server's CPU time in play
 //   peak RSS    the program's largest resident set over the whole run
+//   latency     the game only, after its play phase: from an arrow key sent
+//               to the first frame on screen that shows the taxi turned,
+//               median and 95th percentile of its trials
 //
 // Not a test: with the defaults it runs for about ten minutes.
-//   bench/screen/screen_bench [--rounds=5] [--phase-seconds=20]
+//   bench/screen/screen_bench [--rounds=5] [--phase-seconds=20] [--latency-trials=40]
 #include <X11/keysym.h>
 #include <unistd.h>
 
@@ -22,12 +25,14 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/game_timers.h"
 #include "harness/playfield.h"
 #include "harness/program_on_screen.h"
 
@@ -49,6 +54,7 @@ struct Figures {
   double playServerCpu = 0;
   double peakMiB = 0;
   int gameOvers = 0;
+  std::vector<double> latenciesMs;  // the game's only
 };
 
 // User plus system time the process has used so far, all its threads.
@@ -76,8 +82,62 @@ bool firstPictureDrawn(const e2e::Frame& frame) {
              500;
 }
 
+// A cab may end the game: dismiss the box and play on.
+bool playOnAfterGameOver(e2e::ProgramOnScreen& run) {
+  const std::optional<Window> box = run.x().findWindow("GAME OVER");
+  if (!box) {
+    return false;
+  }
+  run.x().typeKey(*box, XK_Return);
+  std::this_thread::sleep_for(milliseconds(100));
+  run.typeKey(XK_space);
+  return true;
+}
+
+// Turns the taxi round, again and again, each time timing the key to the
+// first frame that shows it turned. Trials start at random moments of the
+// tick, and a trial cut short by a game over is not counted.
+std::vector<double> latencies(e2e::ProgramOnScreen& run, int trials) {
+  std::vector<double> found;
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> pause(20, 36);
+  run.x().giveKeyboard(run.window());
+  while (static_cast<int>(found.size()) < trials) {
+    std::this_thread::sleep_for(milliseconds(pause(random)));
+    std::optional<e2e::Frame> frame = run.x().capture(run.window());
+    const std::optional<e2e::TaxiSighting> taxi = frame ? e2e::findTaxi(*frame) : std::nullopt;
+    if (!taxi) {
+      if (playOnAfterGameOver(run)) {
+        run.x().giveKeyboard(run.window());
+      }
+      continue;
+    }
+    const bool wasFacingRight = taxi->facingRight;
+    const auto sent = std::chrono::steady_clock::now();
+    run.x().pressKey(wasFacingRight ? XK_Left : XK_Right);
+    const std::optional<e2e::Frame> turned = run.x().waitForFrame(
+        run.window(),
+        [&](const e2e::Frame& f) {
+          const std::optional<e2e::TaxiSighting> now = e2e::findTaxi(f);
+          return now && now->facingRight != wasFacingRight;
+        },
+        milliseconds(200));
+    if (turned) {
+      found.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+              .count());
+    }
+  }
+  return found;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
 // One run of a program: its start, a phase on its first screen, a phase of play.
-Figures measure(const Program& program, int phaseSeconds) {
+Figures measure(const Program& program, int phaseSeconds, int latencyTrials) {
   e2e::ProgramOnScreen run(program.command, program.windowName, {});
   Figures figures;
   if (!run.waitForFrame(firstPictureDrawn, e2e::startTimeout)) {
@@ -97,16 +157,13 @@ Figures measure(const Program& program, int phaseSeconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(phaseSeconds);
   while (std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(100));
-    // A cab may end the game: dismiss the box and play on.
-    if (const std::optional<Window> box = run.x().findWindow("GAME OVER")) {
-      run.x().typeKey(*box, XK_Return);
-      std::this_thread::sleep_for(milliseconds(100));
-      run.typeKey(XK_space);
-      ++figures.gameOvers;
-    }
+    figures.gameOvers += playOnAfterGameOver(run) ? 1 : 0;
   }
   figures.playCpu = cpuSecondsSoFar(pid) - before;
   figures.playServerCpu = cpuSecondsSoFar(run.serverPid()) - serverBefore;
+  if (latencyTrials > 0) {
+    figures.latenciesMs = latencies(run, latencyTrials);
+  }
   run.process().signal(SIGTERM);
   const std::optional<e2e::ChildExit> ended = run.process().waitFor(milliseconds(10000));
   if (!ended) {
@@ -138,6 +195,7 @@ Figures medianOf(const std::vector<Figures>& runs) {
   m.peakMiB = of(&Figures::peakMiB);
   for (const Figures& run : runs) {
     m.gameOvers += run.gameOvers;
+    m.latenciesMs.insert(m.latenciesMs.end(), run.latenciesMs.begin(), run.latenciesMs.end());
   }
   return m;
 }
@@ -149,13 +207,16 @@ int valueOf(const std::string& argument, const std::string& flag, int fallback) 
 int run(int argc, char** argv) {
   int rounds = 5;
   int phaseSeconds = 20;
+  int latencyTrials = 40;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument.rfind("--rounds=", 0) != 0 && argument.rfind("--phase-seconds=", 0) != 0) {
+    if (argument.rfind("--rounds=", 0) != 0 && argument.rfind("--phase-seconds=", 0) != 0 &&
+        argument.rfind("--latency-trials=", 0) != 0) {
       throw std::runtime_error("unknown argument " + argument);
     }
     rounds = valueOf(argument, "--rounds=", rounds);
     phaseSeconds = valueOf(argument, "--phase-seconds=", phaseSeconds);
+    latencyTrials = valueOf(argument, "--latency-trials=", latencyTrials);
   }
   const std::array<Program, 3> programs{{
       {"game", {NOVAFERRY_BINARY}, e2e::gameCaption},
@@ -169,7 +230,7 @@ int run(int argc, char** argv) {
     // The programs take turns, each round starting with the next one.
     for (std::size_t turn = 0; turn < programs.size(); ++turn) {
       const std::size_t which = (turn + static_cast<std::size_t>(round)) % programs.size();
-      runs[which].push_back(measure(programs[which], phaseSeconds));
+      runs[which].push_back(measure(programs[which], phaseSeconds, which == 0 ? latencyTrials : 0));
       const Figures& f = runs[which].back();
       std::printf(
           "  round %d %-6s start %6.1f ms  title %.3f s  play %.3f s + X %.3f s  %.1f MiB\n",
@@ -204,6 +265,14 @@ int run(int argc, char** argv) {
       "  (title CPU ratios are against at least 0.01 s; CPU is counted in clock ticks of "
       "%ld Hz)\n",
       ::sysconf(_SC_CLK_TCK));
+  if (!game.latenciesMs.empty()) {
+    std::printf(
+        "\nKey to screen, the game: median %.1f ms, 95th percentile %.1f ms, max %.1f ms "
+        "(%zu trials; a tick is %.1f ms)\n",
+        percentile(game.latenciesMs, 0.5), percentile(game.latenciesMs, 0.95),
+        percentile(game.latenciesMs, 1.0), game.latenciesMs.size(),
+        std::chrono::duration<double, std::milli>(novaferry::tickPeriod).count());
+  }
   return 0;
 }
 
