@@ -30,7 +30,8 @@ std::string privateDirectory() {
 }  // namespace
 
 ProgramOnWeston::ProgramOnWeston(const std::string& program,
-                                 const std::vector<EnvironmentChange>& changes)
+                                 const std::vector<EnvironmentChange>& changes,
+                                 const std::optional<std::string>& stderrPath)
     : runtimeDirectory_(privateDirectory()),
       server_(screenWidth, screenHeight),
       x_(std::make_unique<XClient>(server_.display())) {
@@ -72,7 +73,8 @@ ProgramOnWeston::ProgramOnWeston(const std::string& program,
                                              {"WAYLAND_DISPLAY", socketName},
                                              sanitizerOptions()};
   environment.insert(environment.end(), changes.begin(), changes.end());
-  process_ = std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment);
+  process_ =
+      std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment, stderrPath);
 }
 
 ProgramOnWeston::~ProgramOnWeston() {

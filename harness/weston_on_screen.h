@@ -25,8 +25,10 @@ inline constexpr int westonPointerSize = 32;
 // All of it ends with the object.
 class ProgramOnWeston {
  public:
-  // Throws std::runtime_error when weston does not come up in time.
-  ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes);
+  // Throws std::runtime_error when weston does not come up in time. The
+  // program's standard error goes to `stderrPath` when it is given.
+  ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes,
+                  const std::optional<std::string>& stderrPath = std::nullopt);
   ~ProgramOnWeston();
   ProgramOnWeston(const ProgramOnWeston&) = delete;
   ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;

@@ -60,32 +60,40 @@ std::vector<TaxiSighting> GameOnScreen::watchTaxi(
   return seen;
 }
 
-std::optional<Window> GameOnScreen::playUntilGameOver(std::string& failure) {
+std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>()>& playfield,
+                                       const std::function<void(KeySym)>& typeKey) {
   constexpr int leftShaft = 105;
-  game_->typeKey(XK_space);
+  typeKey(XK_space);
   // Down works only within 16 pixels of the shaft, so it is pressed again and
   // again while the taxi flies past; Right sends the taxi back should it
   // reach the wall first.
   const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
   std::optional<TaxiSighting> taxi;
   for (;;) {
-    const std::optional<Frame> frame = game_->capture();
+    const std::optional<Frame> frame = playfield();
     taxi = frame ? findTaxi(*frame) : std::nullopt;
     if (taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) {
-      break;
+      return {};
     }
-    if (!frame || std::chrono::steady_clock::now() >= deadline) {
-      failure = "the taxi did not come down the left shaft; last seen at x " +
-                std::to_string(taxi ? taxi->x : -1) + " y " + std::to_string(taxi ? taxi->y : -1);
-      return std::nullopt;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return "the taxi did not come down the left shaft; last seen at x " +
+             std::to_string(taxi ? taxi->x : -1) + " y " + std::to_string(taxi ? taxi->y : -1);
     }
     if (taxi && taxi->x == 60) {
-      game_->typeKey(XK_Right);
+      typeKey(XK_Right);
     }
-    if (!taxi || taxi->y == floorLine(0)) {
-      game_->typeKey(XK_Down);
+    if (frame && (!taxi || taxi->y == floorLine(0))) {
+      typeKey(XK_Down);
     }
     std::this_thread::sleep_for(milliseconds(5));
+  }
+}
+
+std::optional<Window> GameOnScreen::playUntilGameOver(std::string& failure) {
+  failure = flyToTheFootOfTheLeftShaft([this] { return game_->capture(); },
+                                       [this](KeySym key) { game_->typeKey(key); });
+  if (!failure.empty()) {
+    return std::nullopt;
   }
   const std::optional<Window> box = game_->x().waitForWindow("GAME OVER", milliseconds(60000));
   if (!box) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "harness/playfield.h"
@@ -15,6 +16,15 @@ namespace novaferry::e2e {
 
 // Enough face pixels of the title word to tell that the title screen is up.
 bool showsTitleScreen(const Frame& frame);
+
+// Starts a game and flies the taxi down the left shaft to its foot, where
+// the cabs of the bottom floor cannot pass it. Each shaft they enter there
+// leads them level with the taxi, so they stay on that floor, and the first
+// to come by hits it. `playfield` reads the playfield as shown now (none
+// while it cannot), `typeKey` types at the game. Returns what went wrong,
+// nothing when the taxi got there.
+std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>()>& playfield,
+                                       const std::function<void(KeySym)>& typeKey);
 
 // Where a test takes the game before it acts.
 enum class Phase { titleScreen, play, gameOverBox };
@@ -31,11 +41,8 @@ class GameOnScreen : public ::testing::Test {
   std::vector<TaxiSighting> watchTaxi(const std::function<bool(const TaxiSighting&)>& done,
                                       std::chrono::milliseconds timeout);
 
-  // Starts a game and plays it to its end: the taxi goes down the left shaft
-  // and stands at its foot, where the cabs of the bottom floor cannot pass
-  // it. Each shaft they enter there leads them level with the taxi, so they
-  // stay on that floor, and the first to come by hits it. Returns the
-  // game-over box.
+  // Starts a game and plays it to its end (flyToTheFootOfTheLeftShaft).
+  // Returns the game-over box.
   std::optional<Window> playUntilGameOver(std::string& failure);
 
   // Takes the game there; a test that cannot get there fails.

@@ -1,5 +1,13 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
 
 #include "harness/program_on_screen.h"
 #include "harness/weston_on_screen.h"
@@ -46,6 +54,113 @@ TEST_P(OnWayland, TheGameStartsDrawsTheTitleScreenTakesKeysAndGoesFullscreen) {
       milliseconds(10000)))
       << "fullscreen does not show the whole playfield at twice its size";
   EXPECT_TRUE(weston.process().running());
+}
+
+// The playfield read whole from weston's output while the game is fullscreen.
+std::optional<Frame> playfieldOf(ProgramOnWeston& weston) {
+  const std::optional<Frame> frame = weston.capture();
+  return frame ? playfieldOnScreen(*frame) : std::nullopt;
+}
+
+// The game on weston, fullscreen so that its playfield can be read, flown to
+// where a cab soon hits the taxi.
+void playToTheHit(ProgramOnWeston& weston) {
+  ASSERT_TRUE(weston.waitForFrame(showsTitleScreen, startTimeout))
+      << "no title screen came up on weston";
+  weston.typeKey(XK_F11);
+  ASSERT_TRUE(weston.waitForFrame(
+      [](const Frame& frame) {
+        const std::optional<Frame> playfield = playfieldOnScreen(frame);
+        return playfield && showsTitleScreen(*playfield);
+      },
+      milliseconds(10000)))
+      << "the game did not go fullscreen";
+  const std::string failure = flyToTheFootOfTheLeftShaft([&] { return playfieldOf(weston); },
+                                                         [&](KeySym key) { weston.typeKey(key); });
+  ASSERT_EQ(failure, "");
+}
+
+// The zenity that SDL starts to show the box, a child of the game.
+bool zenityShows(pid_t game) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    std::string name;
+    pid_t parent = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("Name:\t", 0) == 0) {
+        name = line.substr(6);
+      } else if (line.rfind("PPid:\t", 0) == 0) {
+        parent = std::stoi(line.substr(6));
+      }
+    }
+    if (parent == game && name == "zenity") {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool titleScreenWhole(const Frame& frame) {
+  const std::optional<Frame> playfield = playfieldOnScreen(frame);
+  return playfield && showsTitleScreen(*playfield);
+}
+
+TEST(GameOverOnWayland, ZenityShowsTheBoxAndEnterBringsBackTheTitleScreen) {
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "weston manages its windows itself";
+  }
+  ProgramOnWeston weston(NOVAFERRY_BINARY, {{"SDL_VIDEODRIVER", "wayland"}});
+  playToTheHit(weston);
+  const pid_t game = weston.process().pid();
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(60000);
+  while (!zenityShows(game) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  ASSERT_TRUE(zenityShows(game)) << "no box within a minute";
+  // Weston shows it over the game: zenity's dialog wears the background of
+  // GTK's own theme, a colour the game never draws, over some 130 x 150 pixels.
+  constexpr Rgb gtkBackground = 0xF6F5F4;
+  EXPECT_TRUE(weston.waitForFrame(
+      [](const Frame& frame) {
+        return countColour(frame, gtkBackground, 0, 0, frame.width - 1, frame.height - 1) > 5000;
+      },
+      milliseconds(20000)))
+      << "weston does not show the box";
+
+  weston.typeKey(XK_Return);
+  EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(20000)))
+      << "Enter did not bring the title screen back";
+  EXPECT_FALSE(zenityShows(game));
+  EXPECT_TRUE(weston.process().running());
+}
+
+// Without zenity there is no box: the score goes to the terminal, and the
+// game goes on to its title screen.
+TEST(GameOverOnWayland, WithoutZenityTheScoreIsWrittenAndTheTitleScreenComesBack) {
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "weston manages its windows itself";
+  }
+  std::string said = (std::filesystem::temp_directory_path() / "novaferry-said-XXXXXX").string();
+  const int fd = ::mkstemp(said.data());
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  {
+    ProgramOnWeston weston(NOVAFERRY_BINARY,
+                           {{"SDL_VIDEODRIVER", "wayland"}, {"PATH", "/nonexistent"}}, said);
+    playToTheHit(weston);
+    EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(60000)))
+        << "the title screen did not come back";
+    EXPECT_TRUE(weston.process().running());
+  }
+  std::ifstream written(said);
+  const std::string text((std::istreambuf_iterator<char>(written)),
+                         std::istreambuf_iterator<char>());
+  std::filesystem::remove(said);
+  EXPECT_TRUE(std::regex_search(
+      text, std::regex("(^|\n)novaferry: GAME OVER, SCORE 0 \\(the message box could not be "
+                       "shown: [^\n]*zenity[^\n]*\\)\n")))
+      << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
