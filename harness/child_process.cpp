@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -120,6 +122,27 @@ std::optional<ChildExit> ChildProcess::waitFor(std::chrono::milliseconds timeout
     }
   }
   return exit_;
+}
+
+bool hasChildNamed(pid_t parent, const std::string& name) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    std::string named;
+    pid_t parentOf = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("Name:\t", 0) == 0) {
+        named = line.substr(6);
+      } else if (line.rfind("PPid:\t", 0) == 0) {
+        parentOf = std::stoi(line.substr(6));
+      }
+    }
+    if (parentOf == parent && named == name) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace novaferry::e2e

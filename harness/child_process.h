@@ -44,4 +44,7 @@ class ChildProcess {
   std::optional<ChildExit> exit_;
 };
 
+// Whether a process named `name` (as ps shows it) is a child of `parent`.
+bool hasChildNamed(pid_t parent, const std::string& name);
+
 }  // namespace novaferry::e2e

@@ -29,9 +29,7 @@ std::string privateDirectory() {
 
 }  // namespace
 
-ProgramOnWeston::ProgramOnWeston(const std::string& program,
-                                 const std::vector<EnvironmentChange>& changes,
-                                 const std::optional<std::string>& stderrPath)
+Weston::Weston()
     : runtimeDirectory_(privateDirectory()),
       server_(screenWidth, screenHeight),
       x_(std::make_unique<XClient>(server_.display())) {
@@ -68,20 +66,28 @@ ProgramOnWeston::ProgramOnWeston(const std::string& program,
   if (!x_->waitForFrame(output_, drawn, startTimeout)) {
     throw std::runtime_error("weston's shell did not draw its desktop");
   }
-  std::vector<EnvironmentChange> environment{{"DISPLAY", std::nullopt},
-                                             {"XDG_RUNTIME_DIR", runtimeDirectory_},
-                                             {"WAYLAND_DISPLAY", socketName},
-                                             sanitizerOptions()};
-  environment.insert(environment.end(), changes.begin(), changes.end());
-  process_ =
-      std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment, stderrPath);
 }
 
-ProgramOnWeston::~ProgramOnWeston() {
-  process_.reset();
+Weston::~Weston() {
   weston_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(runtimeDirectory_, ignored);
+}
+
+std::vector<EnvironmentChange> Weston::clientEnvironment() const {
+  return {{"DISPLAY", std::nullopt},
+          {"XDG_RUNTIME_DIR", runtimeDirectory_},
+          {"WAYLAND_DISPLAY", socketName}};
+}
+
+ProgramOnWeston::ProgramOnWeston(const std::string& program,
+                                 const std::vector<EnvironmentChange>& changes,
+                                 const std::optional<std::string>& stderrPath) {
+  std::vector<EnvironmentChange> environment = weston_.clientEnvironment();
+  environment.push_back(sanitizerOptions());
+  environment.insert(environment.end(), changes.begin(), changes.end());
+  process_ =
+      std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment, stderrPath);
 }
 
 }  // namespace novaferry::e2e

@@ -17,23 +17,22 @@ namespace novaferry::e2e {
 // The size of the pointer weston draws over what it shows.
 inline constexpr int westonPointerSize = 32;
 
-// A program on the Wayland compositor weston, which runs nested in a window
-// of its own on a private X server and draws with its software renderer
-// (its headless backend cannot serve SDL). The program is started with no X
-// display in reach: it sees a desktop with Wayland alone. What weston shows
-// is read back from its window, and keys typed there reach the program.
-// All of it ends with the object.
-class ProgramOnWeston {
+// The Wayland compositor weston, running nested in a window of its own on a
+// private X server and drawing with its software renderer (its headless
+// backend cannot serve SDL). What it shows is read back from its window, and
+// keys typed there reach the program that has its keyboard. It ends with the
+// object.
+class Weston {
  public:
-  // Throws std::runtime_error when weston does not come up in time. The
-  // program's standard error goes to `stderrPath` when it is given.
-  ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes,
-                  const std::optional<std::string>& stderrPath = std::nullopt);
-  ~ProgramOnWeston();
-  ProgramOnWeston(const ProgramOnWeston&) = delete;
-  ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
+  // Throws std::runtime_error when weston does not come up in time.
+  Weston();
+  ~Weston();
+  Weston(const Weston&) = delete;
+  Weston& operator=(const Weston&) = delete;
 
-  ChildProcess& process() { return *process_; }
+  // What a program's environment takes to see a desktop with weston alone,
+  // no X display in reach.
+  std::vector<EnvironmentChange> clientEnvironment() const;
   // Everything weston shows.
   std::optional<Frame> capture() { return x_->capture(output_); }
   std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
@@ -50,6 +49,29 @@ class ProgramOnWeston {
   std::unique_ptr<XClient> x_;
   std::unique_ptr<ChildProcess> weston_;
   Window output_ = 0;
+};
+
+// A program on weston, started with no X display in reach. All of it ends
+// with the object.
+class ProgramOnWeston {
+ public:
+  // Throws std::runtime_error when weston does not come up in time. The
+  // program's standard error goes to `stderrPath` when it is given.
+  ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes,
+                  const std::optional<std::string>& stderrPath = std::nullopt);
+  ProgramOnWeston(const ProgramOnWeston&) = delete;
+  ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
+
+  ChildProcess& process() { return *process_; }
+  std::optional<Frame> capture() { return weston_.capture(); }
+  std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
+                                    std::chrono::milliseconds timeout) {
+    return weston_.waitForFrame(wanted, timeout);
+  }
+  void typeKey(KeySym key) { weston_.typeKey(key); }
+
+ private:
+  Weston weston_;
   std::unique_ptr<ChildProcess> process_;
 };
 

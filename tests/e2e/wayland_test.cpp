@@ -80,27 +80,6 @@ void playToTheHit(ProgramOnWeston& weston) {
   ASSERT_EQ(failure, "");
 }
 
-// The zenity that SDL starts to show the box, a child of the game.
-bool zenityShows(pid_t game) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream status(entry.path() / "status");
-    std::string line;
-    std::string name;
-    pid_t parent = 0;
-    while (std::getline(status, line)) {
-      if (line.rfind("Name:\t", 0) == 0) {
-        name = line.substr(6);
-      } else if (line.rfind("PPid:\t", 0) == 0) {
-        parent = std::stoi(line.substr(6));
-      }
-    }
-    if (parent == game && name == "zenity") {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool titleScreenWhole(const Frame& frame) {
   const std::optional<Frame> playfield = playfieldOnScreen(frame);
   return playfield && showsTitleScreen(*playfield);
@@ -114,10 +93,10 @@ TEST(GameOverOnWayland, ZenityShowsTheBoxAndEnterBringsBackTheTitleScreen) {
   playToTheHit(weston);
   const pid_t game = weston.process().pid();
   const auto deadline = std::chrono::steady_clock::now() + milliseconds(60000);
-  while (!zenityShows(game) && std::chrono::steady_clock::now() < deadline) {
+  while (!hasChildNamed(game, "zenity") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(milliseconds(50));
   }
-  ASSERT_TRUE(zenityShows(game)) << "no box within a minute";
+  ASSERT_TRUE(hasChildNamed(game, "zenity")) << "no box within a minute";
   // Weston shows it over the game: zenity's dialog wears the background of
   // GTK's own theme, a colour the game never draws, over some 130 x 150 pixels.
   constexpr Rgb gtkBackground = 0xF6F5F4;
@@ -131,7 +110,7 @@ TEST(GameOverOnWayland, ZenityShowsTheBoxAndEnterBringsBackTheTitleScreen) {
   weston.typeKey(XK_Return);
   EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(20000)))
       << "Enter did not bring the title screen back";
-  EXPECT_FALSE(zenityShows(game));
+  EXPECT_FALSE(hasChildNamed(game, "zenity"));
   EXPECT_TRUE(weston.process().running());
 }
 
