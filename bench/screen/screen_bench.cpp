@@ -102,7 +102,8 @@ std::vector<double> latencies(e2e::ProgramOnScreen& run, int trials) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> pause(20, 36);
   run.x().giveKeyboard(run.window());
-  while (static_cast<int>(found.size()) < trials) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (static_cast<int>(found.size()) < trials && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(milliseconds(pause(random)));
     std::optional<e2e::Frame> frame = run.x().capture(run.window());
     const std::optional<e2e::TaxiSighting> taxi = frame ? e2e::findTaxi(*frame) : std::nullopt;
@@ -136,6 +137,59 @@ double percentile(std::vector<double> values, double fraction) {
   return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
+struct PlayCpu {
+  double program = 0;
+  double server = 0;
+  int gameOvers = 0;
+};
+
+// The program's and the X server's CPU time in play, counted in slices of
+// 100 ms. A cab may end the game: the slices around it (the box, the title
+// screen, the new start) are left out, so that the figures are those of
+// flying alone, given for the whole phase.
+PlayCpu playFor(e2e::ProgramOnScreen& run, int phaseSeconds) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int slicesAfterGameOver = 5;
+  PlayCpu counted;
+  double countedSeconds = 0;
+  PlayCpu pending;  // the last slice, kept back in case the next one sees a game over
+  double pendingSeconds = 0;
+  int leftOut = 0;
+  double program = cpuSecondsSoFar(run.process().pid());
+  double server = cpuSecondsSoFar(run.serverPid());
+  Clock::time_point sliceStart = Clock::now();
+  const Clock::time_point end = sliceStart + std::chrono::seconds(phaseSeconds);
+  while (Clock::now() < end) {
+    std::this_thread::sleep_for(milliseconds(100));
+    const bool gameOver = playOnAfterGameOver(run);
+    const double programNow = cpuSecondsSoFar(run.process().pid());
+    const double serverNow = cpuSecondsSoFar(run.serverPid());
+    const Clock::time_point now = Clock::now();
+    if (gameOver) {
+      ++counted.gameOvers;
+      pending = PlayCpu{};
+      pendingSeconds = 0;
+      leftOut = slicesAfterGameOver;
+    } else if (leftOut > 0) {
+      --leftOut;
+    } else {
+      counted.program += pending.program;
+      counted.server += pending.server;
+      countedSeconds += pendingSeconds;
+      pending = PlayCpu{programNow - program, serverNow - server, 0};
+      pendingSeconds = std::chrono::duration<double>(now - sliceStart).count();
+    }
+    program = programNow;
+    server = serverNow;
+    sliceStart = now;
+  }
+  if (countedSeconds <= 0) {
+    throw std::runtime_error("every slice of play saw a game over");
+  }
+  const double scale = phaseSeconds / countedSeconds;
+  return PlayCpu{counted.program * scale, counted.server * scale, counted.gameOvers};
+}
+
 // One run of a program: its start, a phase on its first screen, a phase of play.
 Figures measure(const Program& program, int phaseSeconds, int latencyTrials) {
   e2e::ProgramOnScreen run(program.command, program.windowName, {});
@@ -152,15 +206,10 @@ Figures measure(const Program& program, int phaseSeconds, int latencyTrials) {
   figures.titleCpu = cpuSecondsSoFar(pid) - before;
 
   run.typeKey(XK_space);
-  before = cpuSecondsSoFar(pid);
-  const double serverBefore = cpuSecondsSoFar(run.serverPid());
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(phaseSeconds);
-  while (std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(milliseconds(100));
-    figures.gameOvers += playOnAfterGameOver(run) ? 1 : 0;
-  }
-  figures.playCpu = cpuSecondsSoFar(pid) - before;
-  figures.playServerCpu = cpuSecondsSoFar(run.serverPid()) - serverBefore;
+  const PlayCpu play = playFor(run, phaseSeconds);
+  figures.playCpu = play.program;
+  figures.playServerCpu = play.server;
+  figures.gameOvers = play.gameOvers;
   if (latencyTrials > 0) {
     figures.latenciesMs = latencies(run, latencyTrials);
   }
@@ -244,8 +293,10 @@ int run(int argc, char** argv) {
     m[i] = medianOf(runs[i]);
   }
   const Figures& game = m[0];
-  std::printf("\nMedians of %d rounds%s\n", rounds,
-              game.gameOvers > 0 ? " (the game's rounds include game overs)" : "");
+  std::printf(
+      "\nMedians of %d rounds (play CPU leaves out the moments around each of "
+      "the game's %d game overs)\n",
+      rounds, game.gameOvers);
   std::printf("  %-6s %10s %10s %10s %10s %12s %10s\n", "", "start-up", "title CPU", "play CPU",
               "X CPU", "play+X CPU", "peak RSS");
   for (std::size_t i = 0; i < programs.size(); ++i) {
