@@ -155,7 +155,9 @@ void Form1::show() {
 void Form1::toggleFullscreen() {
   // Asked where nobody can grant it, SDL would take the window for as large
   // as the screen while it stays as it is.
-  if (!fullscreenCanBeGranted(window_.get())) {
+  if (coveringTheScreen_ || !fullscreenCanBeGranted(window_.get())) {
+    coverTheScreen(window_.get(), coveringTheScreen_);
+    invalidate();
     return;
   }
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ class Form1 final : public Platform {
   // Where the playfield is composed, and what changed in it since the last frame.
   PlayfieldTarget target_;
   Damage damage_;
+  // Where the window was before it covered the screen itself, if it does.
+  std::optional<SDL_Rect> coveringTheScreen_;
   std::array<SDL_Rect, damageCapacity> sent_{};
 };
 

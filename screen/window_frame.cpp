@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace novaferry {
 namespace {
 
@@ -51,6 +49,26 @@ void removeResizingAndBoxes(SDL_Window* window) {
                    decorationBorder | decorationTitle | decorationMenu, 0, 0};
   XChangeProperty(display, info.info.x11.window, hintsAtom, hintsAtom, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+void coverTheScreen(SDL_Window* window, std::optional<SDL_Rect>& before) {
+  if (before) {
+    SDL_SetWindowSize(window, before->w, before->h);
+    SDL_SetWindowPosition(window, before->x, before->y);
+    before.reset();
+    return;
+  }
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0) {
+    return;
+  }
+  SDL_Rect now{};
+  SDL_GetWindowPosition(window, &now.x, &now.y);
+  SDL_GetWindowSize(window, &now.w, &now.h);
+  before = now;
+  SDL_SetWindowPosition(window, screen.x, screen.y);
+  SDL_SetWindowSize(window, screen.w, screen.h);
+  SDL_RaiseWindow(window);
 }
 
 bool fullscreenCanBeGranted(SDL_Window* window) {

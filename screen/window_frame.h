@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace novaferry {
 
 // Where a window of that size stands centred on the first screen's usable
@@ -16,5 +18,10 @@ void removeResizingAndBoxes(SDL_Window* window);
 // Whether something on the desktop can make the window fullscreen: on X, a
 // window manager that says it does.
 bool fullscreenCanBeGranted(SDL_Window* window);
+
+// Where nobody grants fullscreen (X with no window manager, so no frame
+// either), the window covers its screen itself, remembering in `before` where
+// it was; called again, it goes back there.
+void coverTheScreen(SDL_Window* window, std::optional<SDL_Rect>& before);
 
 }  // namespace novaferry

@@ -59,13 +59,9 @@ TEST_F(GameOnScreen, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   for (const auto& [key, modifier] : {std::pair<KeySym, KeySym>{XK_F11, NoSymbol},
                                       std::pair<KeySym, KeySym>{XK_Return, XK_Alt_L}}) {
     SCOPED_TRACE(modifier == NoSymbol ? "F11" : "Alt+Enter");
+    // Without a window manager the window covers the screen itself.
     game().typeKey(key, modifier);
-    if (game().underWindowManager()) {
-      EXPECT_TRUE(waitForWhole(game(), titleAtStart_, fullScreen));
-    } else {
-      // Without a window manager nobody grants fullscreen; the key is still the window's.
-      std::this_thread::sleep_for(milliseconds(300));
-    }
+    EXPECT_TRUE(waitForWhole(game(), titleAtStart_, fullScreen));
     game().typeKey(key, modifier);
     EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
     std::this_thread::sleep_for(milliseconds(300));
