@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -136,10 +135,16 @@ TEST(GameOverOnWayland, WithoutZenityTheScoreIsWrittenAndTheTitleScreenComesBack
   const std::string text((std::istreambuf_iterator<char>(written)),
                          std::istreambuf_iterator<char>());
   std::filesystem::remove(said);
-  EXPECT_TRUE(std::regex_search(
-      text, std::regex("(^|\n)novaferry: GAME OVER, SCORE 0 \\(the message box could not be "
-                       "shown: [^\n]*zenity[^\n]*\\)\n")))
-      << text;
+  // One line of its own, naming what was missing.
+  const std::string expected =
+      "novaferry: GAME OVER, SCORE 0 (the message box could not be shown: ";
+  const std::size_t line = text.find(expected);
+  ASSERT_NE(line, std::string::npos) << text;
+  EXPECT_TRUE(line == 0 || text[line - 1] == '\n') << text;
+  const std::size_t start = line + expected.size();
+  const std::string rest = text.substr(start, text.find('\n', line) - start);
+  EXPECT_NE(rest.find("zenity"), std::string::npos) << text;
+  EXPECT_TRUE(rest.ends_with(")")) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
