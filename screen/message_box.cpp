@@ -73,6 +73,9 @@ void showModalBoxOverLiveWindow(EventInbox& inbox, SDL_Window* parent, std::stri
     SDL_Event closed{};
     closed.type = boxClosed;
     SDL_PushEvent(&closed);
+    // SDL keeps its error text per thread, and frees it by itself only for
+    // the threads it starts.
+    SDL_TLSCleanup();
   });
   // Whatever else the window had meanwhile (a gamepad plugged in, say) is
   // left for the loop after the box, which knows what to make of it.

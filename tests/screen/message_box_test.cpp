@@ -113,18 +113,23 @@ class GameOverBox : public ::testing::TestWithParam<DesktopKind> {
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window.get());
+    waitForTheKeyboard();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    game.Form_Load();
+  }
+
+  // Until the window has the keyboard, SDL drops what the pads press.
+  void waitForTheKeyboard() {
     const auto deadline = std::chrono::steady_clock::now() + milliseconds(10000);
     while (SDL_GetKeyboardFocus() != window.get()) {
       if (std::chrono::steady_clock::now() >= deadline) {
-        ADD_FAILURE() << "the window never had the keyboard";
-        break;
+        ADD_FAILURE() << "the window does not have the keyboard";
+        return;
       }
       SDL_PumpEvents();
       std::this_thread::sleep_for(milliseconds(10));
     }
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    game.Form_Load();
   }
 
   // Whether the box has gone within `timeout`.
@@ -144,6 +149,10 @@ class GameOverBox : public ::testing::TestWithParam<DesktopKind> {
   std::string showBox(const std::function<void()>& meanwhile) {
     testing::internal::CaptureStderr();
     std::thread tester([&] {
+      // The box's process is forked from this one: under AddressSanitizer a
+      // fork while another thread allocates can leave the child waiting for
+      // the allocator for good. The tester keeps still while it starts.
+      std::this_thread::sleep_for(milliseconds(1000));
       const auto deadline = std::chrono::steady_clock::now() + e2e::startTimeout;
       while (!desktop->showsTheBox() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(milliseconds(20));
@@ -224,6 +233,8 @@ TEST_P(GameOverBox, ThePressThatClosesTheBoxStartsNoGame) {
   deliver();
   EXPECT_EQ(game.state().started, 0);
 
+  // The desktop gives the window the keyboard back, in its own time.
+  waitForTheKeyboard();
   pad.press(SDL_CONTROLLER_BUTTON_START);
   deliver();
   EXPECT_EQ(game.state().started, 1);
