@@ -10,9 +10,10 @@ namespace novaferry {
 // SDL reads a key release on X11 by scanning the whole queue of events Xlib
 // holds for the next key press, so under a flood of keys (a stuck key, a
 // program typing) the queue grows, each release costs more than the last and
-// the game never catches up. The game reads key presses only: while keys come
-// in a flood, the window stops taking their releases; once the flood is over
-// it takes them again and SDL forgets the keys it never saw released.
+// the game never catches up. The game reads key presses, and of the releases
+// only Alt's: while keys come in a flood, the window stops taking releases;
+// once the flood is over it takes them again and SDL forgets the keys it never
+// saw released, letting go of a held Alt too.
 // Does nothing on other displays.
 class KeyFloodGuard {
  public:
