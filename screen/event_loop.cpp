@@ -29,7 +29,7 @@ bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {
     if (inbox.quitRequested()) {
       return false;
     }
-    form.heldAlt().take(key.key, [&form, &game](const SDL_KeyboardEvent& down) {
+    form.heldAlt().take(key.key, altRoleOf(key.key), [&form, &game](const SDL_KeyboardEvent& down) {
       if (windowCommand(form, down)) {
         return;
       }

@@ -66,7 +66,7 @@ class Form1 final : public Platform {
 
   GameTimers& timers() { return timers_; }
   Gamepads& gamepads() { return gamepads_; }
-  HeldAlt& heldAlt() { return heldAlt_; }
+  DesktopHeldAlt& heldAlt() { return heldAlt_; }
 
  private:
   void noteChanges(const SpriteChanges& changes);
@@ -81,7 +81,7 @@ class Form1 final : public Platform {
   TitleBox title_;
   GameTimers timers_;
   Gamepads gamepads_;
-  HeldAlt heldAlt_;
+  DesktopHeldAlt heldAlt_;
   RandomSource random_;
   // Where the playfield is composed, and what changed in it since the last frame.
   PlayfieldTarget target_;

@@ -5,30 +5,17 @@
 
 namespace novaferry {
 
-void HeldAlt::take(const SDL_KeyboardEvent& key, const Deliver& deliver) {
+AltRole altRoleOf(const SDL_KeyboardEvent& key) {
+  const bool alt = key.keysym.sym == SDLK_LALT || key.keysym.sym == SDLK_RALT;
   if (key.type == SDL_KEYUP) {
-    sendOn(deliver);
-    return;
+    return alt ? AltRole::altUp : AltRole::other;
   }
-  if (key.keysym.sym == SDLK_LALT || key.keysym.sym == SDLK_RALT) {
-    if (held_ == 0) {
-      alt_ = key;
-    }
-    ++held_;
-    return;
+  if (alt) {
+    return AltRole::altDown;
   }
-  if (keyCodeOf(key.keysym.sym) == desktopKeyCode("Enter") && (key.keysym.mod & KMOD_ALT) != 0) {
-    forget();
-  } else {
-    sendOn(deliver);
-  }
-  deliver(key);
-}
-
-void HeldAlt::sendOn(const Deliver& deliver) {
-  for (; held_ > 0; --held_) {
-    deliver(alt_);
-  }
+  return keyCodeOf(key.keysym.sym) == desktopKeyCode("Enter") && (key.keysym.mod & KMOD_ALT) != 0
+             ? AltRole::enterWithAlt
+             : AltRole::other;
 }
 
 }  // namespace novaferry

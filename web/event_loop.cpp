@@ -21,10 +21,24 @@ bool scrollsThePage(std::string_view code) {
   return std::find(scrollingKeys.begin(), scrollingKeys.end(), code) != scrollingKeys.end();
 }
 
+bool isAlt(std::string_view code) {
+  return code == "AltLeft" || code == "AltRight";
+}
+
+AltRole altRoleOf(const EmscriptenKeyboardEvent& down) {
+  if (isAlt(down.code)) {
+    return AltRole::altDown;
+  }
+  return desktopKeyCode(down.code) == desktopKeyCode("Enter") && down.altKey != 0
+             ? AltRole::enterWithAlt
+             : AltRole::other;
+}
+
 }  // namespace
 
 void EventLoop::start() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyUp);
   emscripten_request_animation_frame_loop(&onFrame, this);
   schedule();
 }
@@ -46,23 +60,43 @@ EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* lo
   EventLoop& self = *static_cast<EventLoop*>(loop);
   // The open box takes the key (Enter and Space dismiss it); the game never sees it.
   if (self.form_.boxOpen()) {
+    self.heldAlt_.forget();
     return EM_FALSE;
   }
-  const std::string_view code = event->code;
+  EM_BOOL handled = EM_FALSE;
+  self.heldAlt_.take(*event, altRoleOf(*event),
+                     [&](const EmscriptenKeyboardEvent& down) { handled = self.keyDown(down); });
+  return handled;
+}
+
+// Only Alt going up matters: it sends on an Alt held back.
+EM_BOOL EventLoop::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  if (self.form_.boxOpen()) {
+    self.heldAlt_.forget();
+  } else if (isAlt(event->code)) {
+    self.heldAlt_.take(*event, AltRole::altUp,
+                       [&](const EmscriptenKeyboardEvent& down) { self.keyDown(down); });
+  }
+  return EM_FALSE;
+}
+
+EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
+  const std::string_view code = event.code;
   std::uint16_t keyCode = desktopKeyCode(code);
   const std::uint16_t shift =
-      desktopShiftState(Modifiers{event->shiftKey != 0, event->ctrlKey != 0, event->altKey != 0});
+      desktopShiftState(Modifiers{event.shiftKey != 0, event.ctrlKey != 0, event.altKey != 0});
   if (isWindowKey(keyCode, shift)) {
     // The browser makes its window fullscreen on F11 by itself; Alt+Enter
     // asks it for the page. A held key toggles once.
     const bool browsers = code == "F11";
-    if (!browsers && event->repeat == 0) {
+    if (!browsers && event.repeat == 0) {
       page::toggleFullscreen();
     }
     return browsers ? EM_FALSE : EM_TRUE;
   }
-  self.game_.Form_KeyDown(keyCode, shift);
-  self.schedule();
+  game_.Form_KeyDown(keyCode, shift);
+  schedule();
   return scrollsThePage(code) ? EM_TRUE : EM_FALSE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include "core/held_alt.h"
 #include "rules/game.h"
 #include "web/form1.h"
 
@@ -23,10 +24,14 @@ class EventLoop {
 
   static void onTimeout(void* loop);
   static EM_BOOL onKeyDown(int type, const EmscriptenKeyboardEvent* event, void* loop);
+  static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* loop);
+  // A key-down that goes on to the window's commands or to the game.
+  EM_BOOL keyDown(const EmscriptenKeyboardEvent& event);
   static EM_BOOL onFrame(double time, void* loop);
 
   Form1& form_;
   Game& game_;
+  HeldAlt<EmscriptenKeyboardEvent> heldAlt_;
 };
 
 }  // namespace novaferry

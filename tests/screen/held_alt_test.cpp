@@ -60,10 +60,10 @@ TEST(HeldAlt, AnAltKeyDownGoesOnUnlessEnterFollowsWhileItIsHeld) {
       {"Alt released with nothing held", {up(SDLK_LALT)}, {}},
   };
   for (const Case& c : cases) {
-    HeldAlt held;
+    DesktopHeldAlt held;
     std::vector<SDL_Keycode> sentOn;
     for (const SDL_KeyboardEvent& key : c.typed) {
-      held.take(key, [&](const SDL_KeyboardEvent& keyDown) {
+      held.take(key, altRoleOf(key), [&](const SDL_KeyboardEvent& keyDown) {
         EXPECT_EQ(keyDown.type, SDL_KEYDOWN) << c.what;
         sentOn.push_back(keyDown.keysym.sym);
       });
@@ -73,15 +73,16 @@ TEST(HeldAlt, AnAltKeyDownGoesOnUnlessEnterFollowsWhileItIsHeld) {
 }
 
 TEST(HeldAlt, AnAltHeldBackIsForgotten) {
-  HeldAlt held;
+  DesktopHeldAlt held;
   std::vector<SDL_Keycode> sentOn;
-  const auto record = [&](const SDL_KeyboardEvent& keyDown) {
-    sentOn.push_back(keyDown.keysym.sym);
+  const auto take = [&](const SDL_KeyboardEvent& key) {
+    held.take(key, altRoleOf(key),
+              [&](const SDL_KeyboardEvent& keyDown) { sentOn.push_back(keyDown.keysym.sym); });
   };
-  held.take(down(SDLK_LALT, KMOD_LALT), record);
+  take(down(SDLK_LALT, KMOD_LALT));
   held.forget();
-  held.take(up(SDLK_LALT), record);
-  held.take(down(SDLK_SPACE), record);
+  take(up(SDLK_LALT));
+  take(down(SDLK_SPACE));
   EXPECT_EQ(sentOn, std::vector<SDL_Keycode>{SDLK_SPACE});
 }
 

@@ -57,15 +57,19 @@ test('a larger window shows the canvas by a whole factor, crisp', async () => {
   await page.close();
 });
 
-test('F11 is the window\'s key and starts no game; any other key does', async () => {
+test('F11 and Alt+Enter are the window\'s keys and start no game; any other key does',
+     async () => {
   const {page, problems} = await openGame(browser.context, site.url);
   const titleScreen = await readCanvas(page);
-  await page.keyboard.press('F11');
-  await page.waitForTimeout(300);
-  assert.deepEqual((await readCanvas(page)).data, titleScreen.data);
+  // Alt+Enter asks for fullscreen, which a headless browser may refuse quietly;
+  // its Alt, which goes down first, is held back and dropped.
+  for (const keys of ['F11', 'Alt+Enter']) {
+    await page.keyboard.press(keys);
+    await page.waitForTimeout(300);
+    assert.deepEqual((await readCanvas(page)).data, titleScreen.data, keys);
+  }
   await page.keyboard.press('KeyZ');
   await waitForTaxi(page, 'taxi.x < 200');
-  // Alt+Enter asks for fullscreen, which a headless browser may refuse quietly.
   await page.keyboard.press('Alt+Enter');
   assert.deepEqual(problems, []);
   await page.close();
