@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <exception>
-#include <future>
 #include <new>
 #include <string>
 
@@ -29,13 +28,11 @@ int fail(const std::string& why) {
 int main() {
   using namespace novaferry;
   try {
-    const QuitSignals signals;
+    QuitSignals signals;
     watchTheDisplay();
-    // Fontconfig reads its configuration while SDL opens the display.
-    std::future<FontFaces> faces =
-        std::async(std::launch::async, [] { return lookUpFonts(titleScreenText()); });
     const SdlSession sdl;
-    FontBook fonts(faces.get());
+    signals.startWatching();
+    FontBook fonts(lookUpFonts(titleScreenText()));
     EventInbox* inbox = nullptr;
     Form1 form(fonts, [&](SDL_Window* parent, std::string_view prompt, std::string_view title) {
       showModalBoxOverLiveWindow(*inbox, parent, prompt, title, [&form] {

@@ -26,6 +26,9 @@ QuitSignals::QuitSignals() {
   sigaddset(&signals_, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
   pthread_atfork(nullptr, nullptr, endWithParent);
+}
+
+void QuitSignals::startWatching() {
   try {
     watcher_ = std::thread([this] { watch(); });
   } catch (const std::system_error& error) {
@@ -34,6 +37,9 @@ QuitSignals::QuitSignals() {
 }
 
 QuitSignals::~QuitSignals() {
+  if (!watcher_.joinable()) {
+    return;
+  }
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;

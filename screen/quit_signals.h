@@ -18,8 +18,12 @@ class QuitSignals {
   static constexpr std::chrono::milliseconds grace{25};
 
   // Must be made before any other thread starts, so that every thread leaves
-  // the signals to the watcher.
+  // the signals to the watcher. Until it watches, they wait.
   QuitSignals();
+  // Starts the watcher. Not before the display is open: while a second thread
+  // runs, reading a file a character at a time, as Xlib reads its keyboard
+  // tables, costs a lock each.
+  void startWatching();
   // The program has closed: the watcher stops.
   ~QuitSignals();
   QuitSignals(const QuitSignals&) = delete;
