@@ -36,6 +36,10 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
   // Desktops match a running window to its menu entry and icon by its class.
   setenv("SDL_VIDEO_X11_WMCLASS", NOVAFERRY_APP_ID, 0);
+  // The game reads keys, never text, so it has no use for the compose table
+  // (thousands of lines in a UTF-8 locale) that the display's input method
+  // would otherwise read at start, taking more than half the time SDL starts in.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no display to open the window on (") + SDL_GetError() +
                              "); start the game in a desktop session, or set DISPLAY to a "
