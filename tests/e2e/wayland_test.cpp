@@ -33,6 +33,19 @@ bool playing(const Frame& playfield) {
   return !showsTitleScreen(playfield) && findTaxi(playfield);
 }
 
+// Whether weston's output comes to show the whole playfield, twice its size,
+// as `wanted` would have it.
+bool fullscreenShows(ProgramOnWeston& weston, bool (*wanted)(const Frame&)) {
+  return weston
+      .waitForFrame(
+          [wanted](const Frame& frame) {
+            const std::optional<Frame> playfield = playfieldOnScreen(frame);
+            return playfield && wanted(*playfield);
+          },
+          milliseconds(10000))
+      .has_value();
+}
+
 TEST_P(OnWayland, TheGameStartsDrawsTheTitleScreenTakesKeysAndGoesFullscreen) {
   if (!windowManagerToUse().empty()) {
     GTEST_SKIP() << "weston manages its windows itself";
@@ -45,12 +58,7 @@ TEST_P(OnWayland, TheGameStartsDrawsTheTitleScreenTakesKeysAndGoesFullscreen) {
   EXPECT_TRUE(weston.waitForFrame(playing, milliseconds(10000))) << "a key did not start a game";
 
   weston.typeKey(XK_F11);
-  EXPECT_TRUE(weston.waitForFrame(
-      [](const Frame& frame) {
-        const std::optional<Frame> playfield = playfieldOnScreen(frame);
-        return playfield && playing(*playfield);
-      },
-      milliseconds(10000)))
+  EXPECT_TRUE(fullscreenShows(weston, playing))
       << "fullscreen does not show the whole playfield at twice its size";
   EXPECT_TRUE(weston.process().running());
 }
@@ -67,13 +75,7 @@ void playToTheHit(ProgramOnWeston& weston) {
   ASSERT_TRUE(weston.waitForFrame(showsTitleScreen, startTimeout))
       << "no title screen came up on weston";
   weston.typeKey(XK_F11);
-  ASSERT_TRUE(weston.waitForFrame(
-      [](const Frame& frame) {
-        const std::optional<Frame> playfield = playfieldOnScreen(frame);
-        return playfield && showsTitleScreen(*playfield);
-      },
-      milliseconds(10000)))
-      << "the game did not go fullscreen";
+  ASSERT_TRUE(fullscreenShows(weston, showsTitleScreen)) << "the game did not go fullscreen";
   const std::string failure = flyToTheFootOfTheLeftShaft([&] { return playfieldOf(weston); },
                                                          [&](KeySym key) { weston.typeKey(key); });
   ASSERT_EQ(failure, "");
