@@ -1,7 +1,6 @@
 #include "assets/pictures.h"
 
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -13,17 +12,15 @@ Surface loadPicture(Picture picture) {
   const PictureInfo& info = pictureInfo(picture);
   const DecodedPicture decoded = decodedPicture(picture);
   const bool indexed = decoded.bytesPerPixel == 1;
-  Surface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, info.width, info.height, decoded.bytesPerPixel * 8,
-                                     indexed ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_ARGB8888));
+  // SDL takes the pixels without copying them; it only ever reads a picture
+  // it draws from.
+  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(decoded.pixels.data()), info.width, info.height,
+      decoded.bytesPerPixel * 8, info.width * decoded.bytesPerPixel,
+      indexed ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     throw std::runtime_error("cannot make the picture " + std::string(info.file) + ": " +
                              SDL_GetError());
-  }
-  const std::size_t rowBytes = static_cast<std::size_t>(info.width * decoded.bytesPerPixel);
-  for (int y = 0; y < info.height; ++y) {
-    std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                decoded.pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
   }
   if (indexed) {
     std::array<SDL_Color, 256> colours{};
