@@ -5,6 +5,7 @@
 
 #include "core/colour.h"
 #include "core/picture_table.h"
+#include "core/rect.h"
 #include "rules/platform.h"
 
 namespace novaferry {
@@ -14,15 +15,7 @@ inline constexpr const char* form1Caption = "NOVAFERRY ver1.00";
 // The client area, in pixels: every position the game passes is in these.
 inline constexpr int clientWidth = 500;
 inline constexpr int clientHeight = 350;
-
-struct Rect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
+inline constexpr Rect clientArea{0, 0, clientWidth, clientHeight};
 
 enum class ControlKind { timer, titleBox, sprite };
 
