@@ -6,11 +6,11 @@
 namespace novaferry {
 namespace {
 
-// A channel of `text` over `under`, `alpha` of 255 parts: the way the desktop
-// has always blended its text, kept so that every pixel stays as it was.
+// A channel of `text` over `under`, `alpha` of 255 parts, each share rounded
+// down on its own: the way the desktop has always blended its text, kept so
+// that every pixel stays as it was.
 constexpr Pixel blendChannel(Pixel text, Pixel under, Pixel alpha) {
-  const int difference = static_cast<int>(text) - static_cast<int>(under);
-  return static_cast<Pixel>(static_cast<int>(under) + ((difference * static_cast<int>(alpha)) >> 8));
+  return ((text * alpha) >> 8) + ((under * (255 - alpha)) >> 8);
 }
 
 constexpr Pixel blendPixel(Pixel text, Pixel under, Pixel alpha) {
@@ -56,6 +56,12 @@ Canvas::Canvas(int width, int height, Colour colour)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width * height), pixelOf(colour)) {}
+
+void Canvas::reset(int width, int height, Colour colour) {
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<std::size_t>(width * height), pixelOf(colour));
+}
 
 void Canvas::fill(const Rect& part, Colour colour) {
   const Rect shown = intersection(area(), part);

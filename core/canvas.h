@@ -22,6 +22,12 @@ class Canvas {
   Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y * width_); }
   PixelPicture view() const { return PixelPicture{width_, height_, pixels_}; }
 
+  // The canvas made anew at that size in `colour`, in the room it has when
+  // that is enough.
+  void reset(int width, int height, Colour colour);
+  // Makes room for that many pixels, so that a reset up to it never allocates.
+  void reserve(std::size_t pixels) { pixels_.reserve(pixels); }
+
   void fill(Colour colour) { fill(area(), colour); }
   void fill(const Rect& part, Colour colour);
   // The canvas at a new size: what it holds stays at the top-left corner, new

@@ -90,6 +90,12 @@ float Form1::rnd() {
   return random_.next();
 }
 
+Canvas Form1::wholeFrame() const {
+  Canvas whole(clientWidth, clientHeight, black);
+  compose(whole, clientArea);
+  return whole;
+}
+
 int Form1::missingCharacters() const {
   return layer_.missingCharacters() + title_.missingCharacters() + box_.missingCharacters();
 }
@@ -105,11 +111,11 @@ FrameChanges Form1::present() {
 
 void Form1::composeChanges() {
   if (changed_.all()) {
-    compose(clientArea);
+    compose(frame_, clientArea);
     composed_.addAll();
   } else {
     for (const Rect& area : changed_.rects()) {
-      compose(area);
+      compose(frame_, area);
       composed_.add(area);
     }
   }
@@ -118,15 +124,15 @@ void Form1::composeChanges() {
 
 // The window's layer, the visible sprites from back to front over it, and the
 // title box over everything while it is shown.
-void Form1::compose(const Rect& area) {
+void Form1::compose(Canvas& frame, const Rect& area) const {
   const Rect& box = title_.area();
   // Nothing behind a title box over the whole area can show.
   if (!title_.visible() || !contains(box, area)) {
-    layer_.drawOnto(frame_, area);
+    layer_.drawOnto(frame, area);
     for (const SpriteSlot* sprite : sprites_.backToFront()) {
       const Rect shown = intersection(sprite->area, area);
       if (sprite->visible && sprite->picture && !shown.empty()) {
-        frame_.draw(pictures_[static_cast<std::size_t>(*sprite->picture)],
+        frame.draw(pictures_[static_cast<std::size_t>(*sprite->picture)],
                     Rect{shown.x - sprite->area.x, shown.y - sprite->area.y, shown.w, shown.h},
                     shown.x, shown.y);
       }
@@ -134,7 +140,7 @@ void Form1::compose(const Rect& area) {
   }
   const Rect covered = intersection(box, area);
   if (title_.visible() && !covered.empty()) {
-    frame_.draw(title_.canvas().view(),
+    frame.draw(title_.canvas().view(),
                 Rect{covered.x - box.x, covered.y - box.y, covered.w, covered.h}, covered.x,
                 covered.y);
   }

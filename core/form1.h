@@ -65,6 +65,8 @@ class Form1 : public Platform {
   // that was; the rectangles stay good until the next call.
   FrameChanges present();
   const Canvas& frame() const { return frame_; }
+  // The playfield as a full repaint would show it now, box or not.
+  Canvas wholeFrame() const;
 
   GameTimers& timers() { return timers_; }
   const SpriteSlots& sprites() const { return sprites_; }
@@ -73,7 +75,7 @@ class Form1 : public Platform {
   int missingCharacters() const;
 
  private:
-  void compose(const Rect& area);
+  void compose(Canvas& frame, const Rect& area) const;
   void composeChanges();
   void noteChanges(const SpriteChanges& changes);
 

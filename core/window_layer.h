@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +36,10 @@ class WindowLayer {
   GlyphFace font_;
   LineLayout layout_;
   // What was printed, on a copy of the background just large enough for it:
-  // the text is small, the window large. None while nothing shows.
-  std::optional<Canvas> printedText_;
+  // the text is small, the window large. Its area is empty while nothing
+  // shows. The spare canvas is where it grows into: both keep their room.
+  Canvas printedText_;
+  Canvas spare_;
   Rect printedArea_{};
   int penX_ = 0;
   int penY_ = 0;

@@ -3,27 +3,28 @@
 #include <cstdint>
 #include <string_view>
 
+#include "assets/carried_glyphs.h"
+#include "core/form1.h"
 #include "core/random_source.h"
-#include "rules/platform.h"
 
 namespace novaferry {
 
-// A platform that shows nothing: it keeps only the timers, counts the game
-// overs and hands out random numbers from a fixed seed, so that a run can be
-// repeated and costs nothing but the rules themselves.
-class NullPlatform : public Platform {
+// The game's own window with no pictures and no screen: nothing is ever
+// shown, the game-over box is dismissed at once and counted, and random
+// numbers come from a fixed seed, so that a run can be repeated.
+class NullPlatform : public Form1 {
  public:
-  void moveSprite(SpriteArray, int, int, int) override {}
-  void setSpriteVisible(SpriteArray, int, bool) override {}
-  void setSpritePicture(SpriteArray, int, int) override {}
+  NullPlatform() : Form1(noPictures(), carriedGlyphs()) {}
+
   void setTimerInterval(TimerId t, int interval) override {
     (t == TimerId::Timer1 ? timer1 : timer2) = interval;
+    Form1::setTimerInterval(t, interval);
   }
-  void setPen(int, int) override {}
-  void print(std::string_view) override {}
-  void setTitleVisible(bool) override {}
-  void drawTitleScreen() override {}
-  void messageBox(std::string_view, std::string_view) override { ++gameOvers; }
+  void messageBox(std::string_view prompt, std::string_view title) override {
+    ++gameOvers;
+    Form1::messageBox(prompt, title);
+    closeBox();
+  }
   void randomize() override {}
   // xorshift32: cheap enough not to show in a benchmark of the rules.
   float rnd() override {
@@ -37,6 +38,12 @@ class NullPlatform : public Platform {
   int timer1 = 0;
   int timer2 = 0;
   long gameOvers = 0;
+
+ private:
+  static const PicturePixels& noPictures() {
+    static const PicturePixels none{};
+    return none;
+  }
 };
 
 }  // namespace novaferry

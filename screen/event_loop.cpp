@@ -1,26 +1,46 @@
 #include "screen/event_loop.h"
 
 #include <chrono>
-#include <cstdint>
 #include <stdexcept>
 
 #include "screen/sdl_keys.h"
 #include "screen/window_commands.h"
 
 namespace novaferry {
+namespace {
 
-void runEvents(Form1& form, Game& game, EventInbox& inbox) {
+// A click on the playfield, in the window's pixels: only the game-over box's
+// button answers one.
+void pointer(Desktop& desktop, const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) {
+    return;
+  }
+  const auto at = desktop.window.playfieldAt(button.x, button.y);
+  if (!at) {
+    return;
+  }
+  if (button.type == SDL_MOUSEBUTTONDOWN) {
+    desktop.session.pointerDown(at->x, at->y);
+  } else {
+    desktop.session.pointerUp(at->x, at->y);
+  }
+}
+
+}  // namespace
+
+void runEvents(Desktop& desktop, EventInbox& inbox) {
   for (;;) {
-    form.present();
+    desktop.present();
     const TickTime now = std::chrono::steady_clock::now();
-    const int wait = form.gamepads().runDue(game, now, form.timers().millisecondsToWait(now));
-    if (!runPass(form, game, inbox, wait)) {
+    const int wait = desktop.gamepads.runDue(desktop.session, now,
+                                             desktop.form.timers().millisecondsToWait(now));
+    if (!runPass(desktop, inbox, wait)) {
       return;
     }
   }
 }
 
-bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {
+bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
   inbox.collect(milliseconds);
   if (inbox.windowLost()) {
     throw std::runtime_error("lost the display (the window was destroyed)");
@@ -29,28 +49,35 @@ bool runPass(Form1& form, Game& game, EventInbox& inbox, int milliseconds) {
     if (inbox.quitRequested()) {
       return false;
     }
-    form.heldAlt().take(key.key, altRoleOf(key.key), [&form, &game](const SDL_KeyboardEvent& down) {
-      if (windowCommand(form, down)) {
-        return;
+    // An Alt held when the box opened belonged to the game that ended.
+    if (desktop.form.boxOpen()) {
+      desktop.heldAlt.forget();
+    }
+    desktop.heldAlt.take(key.key, altRoleOf(key.key), [&desktop](const SDL_KeyboardEvent& down) {
+      if (!windowCommand(desktop.window, down)) {
+        desktop.session.keyDown(keyCodeOf(down.keysym.sym),
+                                shiftStateOf(down.keysym.mod));
       }
-      std::uint16_t keyCode = keyCodeOf(down.keysym.sym);
-      game.Form_KeyDown(keyCode, shiftStateOf(down.keysym.mod));
     });
   }
   if (inbox.quitRequested()) {
     return false;
   }
   for (const SDL_Event& event : inbox.others()) {
-    form.gamepads().handle(event, game);
+    desktop.gamepads.handle(event, desktop.session);
     switch (event.type) {
       case SDL_WINDOWEVENT:
-        windowChanged(form, event.window);
+        windowChanged(desktop.window, event.window);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        pointer(desktop, event.button);
         break;
       default:
         break;
     }
   }
-  form.timers().runDue(game, std::chrono::steady_clock::now());
+  desktop.session.runDue(std::chrono::steady_clock::now());
   return true;
 }
 

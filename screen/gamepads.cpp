@@ -12,8 +12,9 @@
 namespace novaferry {
 namespace {
 
-constexpr std::array<std::string_view, 4> arrowNames{"ArrowLeft", "ArrowUp", "ArrowRight",
-                                                     "ArrowDown"};
+// The desktop key codes of Left, Up, Right and Down, and of Enter.
+constexpr std::array<std::uint16_t, 4> arrowKeys{37, 38, 39, 40};
+constexpr std::uint16_t enterKey = 13;
 constexpr std::array<SDL_GameControllerButton, 4> dpadButtons{
     SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
     SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN};
@@ -47,16 +48,6 @@ std::bitset<4> stickAfter(std::bitset<4> held, Uint8 axis, int value) {
   return held;
 }
 
-void sendKey(Game& game, std::uint16_t keyCode) {
-  game.Form_KeyDown(keyCode, 0);
-}
-
-// The mark sent after what the controllers did behind a modal box.
-Uint32 afterTheBox() {
-  static const Uint32 type = SDL_RegisterEvents(1);
-  return type;
-}
-
 }  // namespace
 
 bool pressesEnter(const SDL_Event& event) {
@@ -73,7 +64,7 @@ Gamepads::Gamepads() {
   }
 }
 
-void Gamepads::handle(const SDL_Event& event, Game& game) {
+void Gamepads::handle(const SDL_Event& event, Session& session) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       plugIn(event.cdevice.which);
@@ -84,9 +75,7 @@ void Gamepads::handle(const SDL_Event& event, Game& game) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION:
-      if (marksAwaited_ == 0) {
-        press(event, game, std::chrono::steady_clock::now());
-      }
+      press(event, session, std::chrono::steady_clock::now());
       break;
     case SDL_WINDOWEVENT:
       // As a keyboard's repeats do, an arrow's stop when the window goes to
@@ -96,19 +85,16 @@ void Gamepads::handle(const SDL_Event& event, Game& game) {
       }
       break;
     default:
-      if (event.type == afterTheBox()) {
-        --marksAwaited_;
-      }
       break;
   }
 }
 
-void Gamepads::press(const SDL_Event& event, Game& game, TickTime now) {
+void Gamepads::press(const SDL_Event& event, Session& session, TickTime now) {
   if (event.type == SDL_CONTROLLERAXISMOTION) {
     const auto pad = pads_.find(event.caxis.which);
     if (pad != pads_.end()) {
       hold(pad->second.stick, stickAfter(pad->second.stick, event.caxis.axis, event.caxis.value),
-           game, now);
+           session, now);
     }
     return;
   }
@@ -121,48 +107,23 @@ void Gamepads::press(const SDL_Event& event, Game& game, TickTime now) {
   if (dpad != dpadButtons.end()) {
     Arrows after = pad->second.dpad;
     after[static_cast<std::size_t>(dpad - dpadButtons.begin())] = pressed;
-    hold(pad->second.dpad, after, game, now);
+    hold(pad->second.dpad, after, session, now);
   } else if (pressesEnter(event)) {
     // Enter: on the title screen any key starts a game; in play the rules
     // ignore it.
-    sendKey(game, desktopKeyCode("Enter"));
+    session.keyDown(enterKey, 0);
   }
 }
 
-int Gamepads::runDue(Game& game, TickTime now, int wait) {
+int Gamepads::runDue(Session& session, TickTime now, int wait) {
   if (const auto keyCode = repeat_.takeDue(now)) {
-    sendKey(game, *keyCode);
+    session.keyDown(*keyCode, 0);
   }
   const int untilRepeat = repeat_.millisecondsToWait(now);
   if (untilRepeat < 0) {
     return wait;
   }
   return wait < 0 ? untilRepeat : std::min(wait, untilRepeat);
-}
-
-void Gamepads::discardPressesMeanwhile() {
-  // The events the controllers made behind the box are dropped as they come,
-  // up to a mark sent after them, rather than taken out of a queue that
-  // others read too.
-  SDL_PumpEvents();
-  SDL_Event mark{};
-  mark.type = afterTheBox();
-  if (SDL_PushEvent(&mark) >= 0) {
-    ++marksAwaited_;
-  }
-  repeat_.stop();
-  // What is still held counts as held, with no key-down: letting go of it
-  // later sends nothing, and a stick held through the box that wavers does
-  // not press again.
-  for (auto& [id, pad] : pads_) {
-    for (std::size_t arrow = 0; arrow < dpadButtons.size(); ++arrow) {
-      pad.dpad[arrow] = SDL_GameControllerGetButton(pad.controller.get(), dpadButtons[arrow]) != 0;
-    }
-    for (const auto axis : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY}) {
-      pad.stick = stickAfter(pad.stick, static_cast<Uint8>(axis),
-                             SDL_GameControllerGetAxis(pad.controller.get(), axis));
-    }
-  }
 }
 
 void Gamepads::plugIn(int deviceIndex) {
@@ -187,24 +148,24 @@ void Gamepads::pullOut(SDL_JoystickID id) {
   pads_.erase(pad);
   for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
     if (held[arrow] && !anyHolds(arrow)) {
-      repeat_.release(desktopKeyCode(arrowNames[arrow]));
+      repeat_.release(arrowKeys[arrow]);
     }
   }
 }
 
-void Gamepads::hold(Arrows& held, Arrows after, Game& game, TickTime now) {
+void Gamepads::hold(Arrows& held, Arrows after, Session& session, TickTime now) {
   const Arrows before = held;
   held = after;
   for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
     if (before[arrow] && !after[arrow] && !anyHolds(arrow)) {
-      repeat_.release(desktopKeyCode(arrowNames[arrow]));
+      repeat_.release(arrowKeys[arrow]);
     }
   }
   for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
     if (!before[arrow] && after[arrow]) {
-      const std::uint16_t keyCode = desktopKeyCode(arrowNames[arrow]);
+      const std::uint16_t keyCode = arrowKeys[arrow];
       repeat_.press(keyCode, now);
-      sendKey(game, keyCode);
+      session.keyDown(keyCode, 0);
     }
   }
 }

@@ -8,7 +8,7 @@
 
 #include "core/game_timers.h"
 #include "core/key_repeat.h"
-#include "rules/game.h"
+#include "core/session.h"
 #include "screen/sdl_handles.h"
 
 namespace novaferry {
@@ -26,15 +26,12 @@ class Gamepads {
   Gamepads();
 
   // Opens a controller as it is plugged in and closes it as it is pulled out,
-  // and sends `game` the key-downs its presses make. Any other event is left
+  // and sends `session` the key-downs its presses make. Any other event is left
   // alone.
-  void handle(const SDL_Event& event, Game& game);
-  // Sends `game` the arrow repeat due at `now`, if any. Returns `wait`, in
+  void handle(const SDL_Event& event, Session& session);
+  // Sends `session` the arrow repeat due at `now`, if any. Returns `wait`, in
   // milliseconds with -1 for no end, cut short to when the next repeat is due.
-  int runDue(Game& game, TickTime now, int wait);
-  // Drops whatever the controllers did while a modal box held the program, so
-  // that none of it reaches the game after the box; held arrows stop repeating.
-  void discardPressesMeanwhile();
+  int runDue(Session& session, TickTime now, int wait);
 
  private:
   // Which of the four arrows, Left, Up, Right and Down, a control holds.
@@ -45,19 +42,16 @@ class Gamepads {
     Arrows stick;
   };
 
-  void press(const SDL_Event& event, Game& game, TickTime now);
+  void press(const SDL_Event& event, Session& session, TickTime now);
   void plugIn(int deviceIndex);
   void pullOut(SDL_JoystickID id);
   // Makes `held` hold `after` instead, pressing what it takes up and letting
   // go of what it leaves.
-  void hold(Arrows& held, Arrows after, Game& game, TickTime now);
+  void hold(Arrows& held, Arrows after, Session& session, TickTime now);
   bool anyHolds(std::size_t arrow) const;
 
   std::map<SDL_JoystickID, Pad> pads_;
   KeyRepeat repeat_;
-  // Marks sent after a modal box and not yet come back: the controllers'
-  // events ahead of them happened behind the box.
-  int marksAwaited_ = 0;
 };
 
 }  // namespace novaferry

@@ -3,15 +3,10 @@
 #include <new>
 #include <string>
 
-#include "core/title_screen.h"
-#include "rules/game.h"
+#include "screen/desktop.h"
 #include "screen/display_loss.h"
 #include "screen/event_inbox.h"
 #include "screen/event_loop.h"
-#include "screen/font_book.h"
-#include "screen/font_lookup.h"
-#include "screen/form1.h"
-#include "screen/message_box.h"
 #include "screen/quit_signals.h"
 #include "screen/resource_shortage.h"
 #include "screen/sdl_session.h"
@@ -32,25 +27,17 @@ int main() {
     watchTheDisplay();
     const SdlSession sdl;
     signals.startWatching();
-    FontBook fonts(lookUpFonts(titleScreenText()));
-    EventInbox* inbox = nullptr;
-    Form1 form(fonts, [&](SDL_Window* parent, std::string_view prompt, std::string_view title) {
-      showModalBoxOverLiveWindow(*inbox, parent, prompt, title, [&form] {
-        form.invalidate();
-        form.present();
-      });
-    });
-    SDL_Window* window = form.window();
+    Desktop desktop;
+    SDL_Window* window = desktop.window.window();
     watchTheWindow(window);
     const LeavingTheDisplay leaving;
     EventInbox events(window);
-    inbox = &events;
-    Game game(form);
-    game.Form_Load();
-    form.show();
+    desktop.session.game().Form_Load();
+    desktop.form.present();
+    desktop.window.show();
     // Once the title screen is up: probing for gamepads takes a while.
     sdl.startGamepads();
-    runEvents(form, game, events);
+    runEvents(desktop, events);
     return 0;
   } catch (const std::bad_alloc&) {
     return fail(resourceShortage().value_or("out of memory"));

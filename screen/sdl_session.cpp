@@ -1,7 +1,6 @@
 #include "screen/sdl_session.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +44,6 @@ SdlSession::SdlSession() {
                              "); start the game in a desktop session, or set DISPLAY to a "
                              "running X server");
   }
-  if (TTF_Init() != 0) {
-    const std::string error = TTF_GetError();
-    SDL_Quit();
-    throw std::runtime_error("cannot start the font renderer (" + error +
-                             "); install it with: apt-get install libsdl2-ttf-2.0-0");
-  }
   // Where the display takes pixels straight from the program, the window's
   // frames go to it without loading a graphics driver for nothing. A Wayland
   // window has no such path: its frames must pass through one.
@@ -70,7 +63,6 @@ void SdlSession::startGamepads() const {
 }
 
 SdlSession::~SdlSession() {
-  TTF_Quit();
   SDL_Quit();
 }
 

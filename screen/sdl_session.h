@@ -2,11 +2,10 @@
 
 namespace novaferry {
 
-// SDL's video, game controller and font libraries, started for the life of
-// the object.
+// SDL's video and game controller libraries, started for the life of the object.
 class SdlSession {
  public:
-  // Starts video and fonts. Throws std::runtime_error saying what is missing
+  // Starts video. Throws std::runtime_error saying what is missing
   // when they cannot start.
   SdlSession();
   // Starts the game controllers, on their own as they are not needed to draw:

@@ -5,20 +5,20 @@
 
 namespace novaferry {
 
-bool windowCommand(Form1& form, const SDL_KeyboardEvent& key) {
+bool windowCommand(DesktopWindow& window, const SDL_KeyboardEvent& key) {
   if (!isWindowKey(keyCodeOf(key.keysym.sym), shiftStateOf(key.keysym.mod))) {
     return false;
   }
   // A held key toggles once.
   if (key.repeat == 0) {
-    form.toggleFullscreen();
+    window.toggleFullscreen();
   }
   return true;
 }
 
-void windowChanged(Form1& form, const SDL_WindowEvent& event) {
+void windowChanged(DesktopWindow& window, const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    form.invalidate();
+    window.invalidate();
   }
 }
 

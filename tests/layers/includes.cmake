@@ -7,11 +7,12 @@ set(layers
   "rules|rules/|${standard}"
   "core|rules/ core/|${standard}"
   "assets|core/ assets/|${standard}|^SDL[a-z_]*\\.h$|^gif_lib\\.h$"
-  "tools/replay|rules/ core/ tools/replay/|${standard}"
+  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}"
   "tools/draw_assets|core/|.*"
-  "harness|rules/ core/ harness/|.*"
+  "tools/draw_glyphs|core/ tools/draw_glyphs/|.*"
+  "harness|rules/ core/ assets/ harness/|.*"
   "screen|rules/ core/ assets/ screen/|.*"
-  "web|rules/ core/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
+  "web|rules/ core/ assets/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
   "packaging|core/ assets/|.*"
 )
 

@@ -12,7 +12,7 @@ TEST_F(GameTest, TheFirstKeyOnlyStartsTheGame) {
     g.Form_KeyDown(k, 0);
     EXPECT_EQ(k, 0);
     EXPECT_EQ(g.state().started, 1);
-    EXPECT_FALSE(fresh.titleVisible);
+    EXPECT_FALSE(fresh.titleVisible());
     EXPECT_EQ(fresh.timer1, 1);
     EXPECT_EQ(g.state().jikiDX, -5);
     EXPECT_EQ(g.state().jikiDY, 0);

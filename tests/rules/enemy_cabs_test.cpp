@@ -182,7 +182,7 @@ TEST_F(EnemyCabs, AHitEndsTheGameBeforeCab1Moves) {
   EXPECT_EQ(platform.messageBoxes,
             (std::vector<std::pair<std::string, std::string>>{{"GAME OVER", "SCORE 5"}}));
   EXPECT_EQ(platform.timer1, 0);
-  EXPECT_TRUE(platform.titleVisible);
+  EXPECT_TRUE(platform.titleVisible());
   EXPECT_EQ(platform.titleDrawings, 2);
   EXPECT_EQ(sprite(SpriteArray::teki, 1).x, cab1Before.x);
   EXPECT_EQ(platform.draws, 2);

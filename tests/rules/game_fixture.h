@@ -56,7 +56,7 @@ class GameTest : public ::testing::Test {
     s().tekiDX = {0, 0};
   }
   GameState& s() { return game.state(); }
-  const SpriteView& sprite(SpriteArray a, int i) const { return platform.sprite(a, i); }
+  SpriteView sprite(SpriteArray a, int i) const { return platform.sprite(a, i); }
 
   CalmPlatform platform;
   Game game{platform};

@@ -34,7 +34,7 @@ TEST_F(GameTest, ResetPutsEveryValueToItsStart) {
   EXPECT_EQ(sprite(SpriteArray::jiki, 0).y, 500);
   EXPECT_EQ(platform.timer1, 0);
   EXPECT_EQ(platform.timer2, 0);
-  EXPECT_TRUE(platform.titleVisible);
+  EXPECT_TRUE(platform.titleVisible());
   EXPECT_EQ(platform.titleDrawings, 1);
 }
 

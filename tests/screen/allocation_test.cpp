@@ -13,28 +13,29 @@ using AllocationTest = ScreenTest;
 // sprites and sending what changed, without allocating. A tick that ends a
 // game opens the box and draws the title screen: those are not counted.
 TEST_F(AllocationTest, AThousandTicksOfTheRealWindowAllocateNothing) {
-  Game game(form);
   game.Form_Load();
-  form.show();
+  show();
   long allocations = 0;
   int counted = 0;
   while (counted < 1000) {
     if (game.state().started == 0) {
       std::uint16_t space = 32;
       game.Form_KeyDown(space, 0);
-      form.present();
+      desktop.present();
       continue;
     }
-    const std::size_t boxesBefore = boxes.size();
     const long before = allocationCount();
     if (form.timers().running(TimerId::Timer1)) {
       game.Timer1_Timer();
     } else {
       game.Timer2_Timer();
     }
-    form.present();
+    desktop.present();
     const long made = allocationCount() - before;
-    if (boxes.size() == boxesBefore) {
+    if (form.boxOpen()) {
+      desktop.session.keyDown(13, 0);
+      desktop.present();
+    } else {
       allocations += made;
       ++counted;
     }

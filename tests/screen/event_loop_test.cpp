@@ -37,8 +37,7 @@ class EventLoopTest : public ScreenTest {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     game.Form_Load();
   }
-  Game game{form};
-  EventInbox inbox{form.window()};
+  EventInbox inbox{window()};
 };
 
 TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
@@ -49,7 +48,7 @@ TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     pushQuit();
   });
-  runEvents(form, game, inbox);
+  runEvents(desktop, inbox);
   later.join();
   EXPECT_EQ(game.state().started, 1);
   EXPECT_TRUE(form.timers().running(TimerId::Timer1));
@@ -61,10 +60,10 @@ TEST_F(EventLoopTest, AModifierAloneStartsAGameAndAnAutoRepeatSteers) {
 TEST_F(EventLoopTest, AltAloneStartsAGameOnceItGoesUp) {
   push(SDLK_LALT);
   pushRelease(SDLK_SPACE);
-  runPass(form, game, inbox, 0);
+  runPass(desktop, inbox, 0);
   EXPECT_EQ(game.state().started, 0);
   pushRelease(SDLK_LALT);
-  runPass(form, game, inbox, 0);
+  runPass(desktop, inbox, 0);
   EXPECT_EQ(game.state().started, 1);
 }
 
@@ -72,7 +71,7 @@ TEST_F(EventLoopTest, AQuitGoesAheadOfTheKeysStillWaiting) {
   push(SDLK_SPACE);
   push(SDLK_RIGHT);
   pushQuit();
-  runEvents(form, game, inbox);
+  runEvents(desktop, inbox);
   EXPECT_EQ(game.state().started, 0);
 }
 

@@ -40,13 +40,13 @@ class GamepadTest : public ScreenTest {
 
   // Runs what the controllers have done so far through the window's loop.
   void deliver() {
-    EventInbox inbox(form.window());
-    runPass(form, game, inbox, 0);
+    EventInbox inbox(window());
+    runPass(desktop, inbox, 0);
   }
 
   // Whether an arrow is held and repeating.
   bool repeating() {
-    return form.gamepads().runDue(game, std::chrono::steady_clock::now(), -1) >= 0;
+    return desktop.gamepads.runDue(desktop.session, std::chrono::steady_clock::now(), -1) >= 0;
   }
 
   // The taxi stands still where the left shaft meets the top floor, where
@@ -62,7 +62,6 @@ class GamepadTest : public ScreenTest {
   }
   Steps steps() const { return {game.state().jikiDX, game.state().jikiDY}; }
 
-  Game game{form};
 };
 
 constexpr Steps still{0, 0};
@@ -109,7 +108,7 @@ TEST_F(GamepadTest, APadPluggedInBeforeTheStartIsPlayed) {
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    gamepads.handle(event, game);
+    gamepads.handle(event, desktop.session);
   }
   EXPECT_EQ(game.state().started, 1);
 }
@@ -219,36 +218,41 @@ TEST_F(GamepadTest, AFaceButtonOrStartBeginsAGameAndInPlayDoesNothing) {
   }
 }
 
-TEST_F(GamepadTest, WhatThePadsDidWhileTheBoxWasOpenNeverReachesTheNextGame) {
-  VirtualPad pad;
-  deliver();
-  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  deliver();
-  ASSERT_EQ(game.state().started, 1);
-  whileBoxOpen = [&pad] {
-    pad.press(SDL_CONTROLLER_BUTTON_A);
+// While the game-over box is open a face button or Start closes it, as its OK
+// button would, and nothing else the pads do reaches the game; the press that
+// closes it starts no game.
+TEST_F(GamepadTest, WhileTheBoxIsOpenOnlyAFaceButtonOrStartReachesItAndClosesIt) {
+  for (const SDL_GameControllerButton closing :
+       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+        SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START}) {
+    VirtualPad pad;
+    game.Form_Load();
+    deliver();
+    pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    deliver();
+    ASSERT_EQ(game.state().started, 1);
+    // As a hit ends the game: the box, then the title screen behind it.
+    form.messageBox("SCORE 0", "GAME OVER");
+    form.setTimerInterval(TimerId::Timer1, 0);
+    game.Form_Load();
     pad.release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
-  };
-  // As a hit ends the game: the box, then the title screen.
-  form.messageBox("SCORE 0", "GAME OVER");
-  game.Form_Load();
-  deliver();
-  EXPECT_EQ(game.state().started, 0);
-  EXPECT_FALSE(repeating());
+    pad.press(SDL_CONTROLLER_BUTTON_BACK);
+    deliver();
+    EXPECT_TRUE(form.boxOpen()) << "button " << closing;
+    EXPECT_EQ(game.state().started, 0) << "button " << closing;
 
-  // The stick held through the box wavers, and the d-pad held through it is
-  // let go: neither is a key.
-  pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, -25000);
-  pad.release(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  deliver();
-  EXPECT_EQ(game.state().started, 0);
-
-  // The d-pad let go of during the box presses as new.
-  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  deliver();
-  EXPECT_EQ(game.state().started, 1);
+    pad.press(closing);
+    deliver();
+    EXPECT_FALSE(form.boxOpen()) << "button " << closing;
+    EXPECT_EQ(game.state().started, 0) << "button " << closing;
+    pad.release(closing);
+    deliver();
+    pad.press(closing);
+    deliver();
+    EXPECT_EQ(game.state().started, 1) << "button " << closing;
+  }
 }
 
 }  // namespace

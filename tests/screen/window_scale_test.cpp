@@ -67,14 +67,14 @@ class WindowScaleTest : public ScreenTest {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     game.Form_Load();
   }
-  ~WindowScaleTest() override { SDL_SetWindowFullscreen(form.window(), 0); }
+  ~WindowScaleTest() override { SDL_SetWindowFullscreen(window(), 0); }
 
   // What the window shows once the events so far are handled.
   Pixels shown() {
-    EventInbox inbox(form.window());
-    runPass(form, game, inbox, 0);
-    form.present();
-    return pixelsOf(SDL_GetWindowSurface(form.window()));
+    EventInbox inbox(window());
+    runPass(desktop, inbox, 0);
+    desktop.present();
+    return pixelsOf(SDL_GetWindowSurface(window()));
   }
 
   // The window holds the 1:1 picture `factor` times larger, centred, and
@@ -94,7 +94,6 @@ class WindowScaleTest : public ScreenTest {
     EXPECT_EQ(lit, 0);
   }
 
-  Game game{form};
 };
 
 TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCentred) {
@@ -108,7 +107,7 @@ TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCe
   for (const auto& [width, height, factor] : std::array<std::array<int, 3>, 4>{
            {{1100, 800, 2}, {1600, 1049, 2}, {777, 500, 1}, {500, 350, 1}}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-    SDL_SetWindowSize(form.window(), width, height);
+    SDL_SetWindowSize(window(), width, height);
     const Pixels window = shown();
     ASSERT_EQ(window.width, width);
     expectWhole(window, picture, factor);
@@ -117,7 +116,7 @@ TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCe
 
 TEST_F(WindowScaleTest, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   const Pixels title = frame();
-  form.show();
+  show();
   const auto press = [](SDL_Keycode key, Uint16 mod) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -126,11 +125,11 @@ TEST_F(WindowScaleTest, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
     SDL_PushEvent(&event);
   };
   press(SDLK_F11, KMOD_NONE);
-  Pixels window = shown();
-  EXPECT_NE(SDL_GetWindowFlags(form.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  Pixels onScreen = shown();
+  EXPECT_NE(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN, 0u);
   EXPECT_EQ(game.state().started, 0);
-  ASSERT_GT(window.width, clientWidth * 2);
-  expectWhole(window, title, fittingFactor(window.width, window.height));
+  ASSERT_GT(onScreen.width, clientWidth * 2);
+  expectWhole(onScreen, title, fittingFactor(onScreen.width, onScreen.height));
 
   // The offscreen display keeps the size a window had in fullscreen. Alt
   // goes down first and up last, as from a keyboard.
@@ -140,10 +139,10 @@ TEST_F(WindowScaleTest, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   altUp.type = SDL_KEYUP;
   altUp.key.keysym.sym = SDLK_LALT;
   SDL_PushEvent(&altUp);
-  window = shown();
-  EXPECT_EQ(SDL_GetWindowFlags(form.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  onScreen = shown();
+  EXPECT_EQ(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN, 0u);
   EXPECT_EQ(game.state().started, 0);
-  expectWhole(window, title, fittingFactor(window.width, window.height));
+  expectWhole(onScreen, title, fittingFactor(onScreen.width, onScreen.height));
 
   press(SDLK_RETURN, KMOD_NONE);
   shown();

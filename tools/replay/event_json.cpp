@@ -84,7 +84,7 @@ void writeEventJson(std::ostream& out, std::string_view ev, const GameState& s,
   writeArray(f.key("floorFilled"), s.floorFilled);
   f.key("timer1") << p.timer1;
   f.key("timer2") << p.timer2;
-  f.key("title") << (p.titleVisible ? 1 : 0);
+  f.key("title") << (p.titleVisible() ? 1 : 0);
 
   struct Named {
     const char* name;
@@ -98,7 +98,7 @@ void writeEventJson(std::ostream& out, std::string_view ev, const GameState& s,
       {"hito3", SpriteArray::hito, 3},
   };
   for (const Named& n : kSprites) {
-    const SpriteView& v = p.sprite(n.array, n.index);
+    const SpriteView v = p.sprite(n.array, n.index);
     const int fields[] = {v.x, v.y, v.visible ? 1 : 0, v.picture};
     writeArray(f.key(n.name), fields);
   }

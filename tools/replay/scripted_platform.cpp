@@ -1,5 +1,8 @@
 #include "tools/replay/scripted_platform.h"
 
+#include "assets/carried_glyphs.h"
+#include "core/form1_design.h"
+
 namespace novaferry {
 
 namespace {
@@ -11,75 +14,78 @@ std::string spriteName(SpriteArray array, int index) {
   return name + std::to_string(index);
 }
 
-}  // namespace
-
-// The active sprites where the window's design creates them: below the
-// client area, visible, with no picture yet.
-ScriptedPlatform::ScriptedPlatform()
-    : jiki_{{{176, 500}}},
-      teki_{{{288, 500}, {248, 500}}},
-      hito_{{{35, 500}, {440, 500}, {40, 500}, {40, 500}}} {}
-
-SpriteView& ScriptedPlatform::active(SpriteArray array, int index) {
-  switch (array) {
-    case SpriteArray::jiki:
-      return jiki_.at(static_cast<std::size_t>(index));
-    case SpriteArray::teki:
-      return teki_.at(static_cast<std::size_t>(index));
-    case SpriteArray::hito:
-      break;
+// The source slot of `array` that holds `picture` as designed.
+int sourceSlotOf(SpriteArray array, Picture picture) {
+  for (const ControlDesign& control : form1Controls) {
+    if (control.kind == ControlKind::sprite && control.array == array &&
+        control.picture == picture) {
+      return control.index;
+    }
   }
-  return hito_.at(static_cast<std::size_t>(index));
+  return -1;
 }
 
-const SpriteView& ScriptedPlatform::sprite(SpriteArray array, int index) const {
-  return const_cast<ScriptedPlatform*>(this)->active(array, index);
+// Nothing is drawn, so no picture is needed.
+const PicturePixels noPictures{};
+
+}  // namespace
+
+ScriptedPlatform::ScriptedPlatform() : Form1(noPictures, carriedGlyphs()) {}
+
+SpriteView ScriptedPlatform::sprite(SpriteArray array, int index) const {
+  const SpriteSlot& slot = sprites().at(array, index);
+  return SpriteView{slot.area.x, slot.area.y, slot.visible,
+                    slot.picture ? sourceSlotOf(array, *slot.picture) : -1};
 }
 
 void ScriptedPlatform::moveSprite(SpriteArray array, int index, int x, int y) {
-  SpriteView& s = active(array, index);
   record("move " + spriteName(array, index));
-  s.x = x;
-  s.y = y;
+  Form1::moveSprite(array, index, x, y);
 }
 
 void ScriptedPlatform::setSpriteVisible(SpriteArray array, int index, bool visible) {
-  active(array, index).visible = visible;
   record((visible ? "show " : "hide ") + spriteName(array, index));
+  Form1::setSpriteVisible(array, index, visible);
 }
 
 void ScriptedPlatform::setSpritePicture(SpriteArray array, int index, int source) {
-  active(array, index).picture = source;
   record("pic " + spriteName(array, index) + " " + std::to_string(source));
+  Form1::setSpritePicture(array, index, source);
 }
 
 void ScriptedPlatform::setTimerInterval(TimerId timer, int interval) {
   (timer == TimerId::Timer1 ? timer1 : timer2) = interval;
   record((timer == TimerId::Timer1 ? "Timer1 " : "Timer2 ") + std::to_string(interval));
+  Form1::setTimerInterval(timer, interval);
 }
 
 void ScriptedPlatform::setPen(int x, int y) {
   record("pen " + std::to_string(x) + " " + std::to_string(y));
+  Form1::setPen(x, y);
 }
 
 void ScriptedPlatform::print(std::string_view text) {
   printed.emplace_back(text);
   record("print");
+  Form1::print(text);
 }
 
 void ScriptedPlatform::setTitleVisible(bool visible) {
-  titleVisible = visible;
   record(visible ? "show title" : "hide title");
+  Form1::setTitleVisible(visible);
 }
 
 void ScriptedPlatform::drawTitleScreen() {
   ++titleDrawings;
   record("drawTitleScreen");
+  Form1::drawTitleScreen();
 }
 
 void ScriptedPlatform::messageBox(std::string_view prompt, std::string_view title) {
   messageBoxes.emplace_back(title, prompt);
   record("msgbox");
+  Form1::messageBox(prompt, title);
+  closeBox();
 }
 
 void ScriptedPlatform::randomize() {

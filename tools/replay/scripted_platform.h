@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "rules/platform.h"
+#include "core/form1.h"
 
 namespace novaferry {
 
@@ -24,9 +23,10 @@ struct RandomQueueEmpty : std::runtime_error {
   RandomQueueEmpty() : std::runtime_error("random queue empty") {}
 };
 
-// A headless window: records what the rules do to it, hands out random
-// numbers from a scripted queue and dismisses every message box at once.
-class ScriptedPlatform : public Platform {
+// The window with no screen: the game's own Form1, with no pictures, which
+// records beside it what the rules do to it, hands out random numbers from a
+// scripted queue and dismisses every message box at once.
+class ScriptedPlatform : public Form1 {
  public:
   ScriptedPlatform();
 
@@ -46,10 +46,11 @@ class ScriptedPlatform : public Platform {
   // Forgets what was printed and shown, ready for the next event.
   void beginEvent();
 
-  const SpriteView& sprite(SpriteArray array, int index) const;
+  SpriteView sprite(SpriteArray array, int index) const;
+  bool titleVisible() const { return title().visible(); }
+  // The intervals the rules gave the timers last.
   int timer1 = 0;
   int timer2 = 0;
-  bool titleVisible = true;
   int titleDrawings = 0;
   std::vector<std::string> printed;
   std::vector<std::pair<std::string, std::string>> messageBoxes;  // title, prompt
@@ -58,12 +59,8 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> calls;
 
  private:
-  SpriteView& active(SpriteArray array, int index);
   void record(std::string call) { calls.push_back(std::move(call)); }
 
-  std::array<SpriteView, 1> jiki_;
-  std::array<SpriteView, 2> teki_;
-  std::array<SpriteView, 4> hito_;
   std::deque<float> randoms_;
 };
 

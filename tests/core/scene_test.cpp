@@ -1,10 +1,51 @@
 #include <array>
+#include <cstdint>
 #include <string>
 
-#include "screen_fixture.h"
+#include "core/session.h"
+#include "scene_fixture.h"
 
 namespace novaferry {
 namespace {
+
+constexpr std::uint32_t orange = 0xFF8000;
+constexpr std::uint32_t darkOrange = 0xC04000;
+constexpr std::uint32_t white = 0xFFFFFF;
+
+struct Found {
+  int count = 0;
+  double meanX = 0;
+  double meanY = 0;
+  int topRow = -1;
+};
+
+// Where `colour` shows within rows top..bottom and columns left..right of the
+// frame; `lit` stands for any colour but black.
+constexpr std::uint32_t lit = 0x1000000;
+
+Found find(const Pixels& frame, std::uint32_t colour, int top, int bottom, int left = 0,
+           int right = clientWidth - 1) {
+  Found found;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const std::uint32_t pixel = frame.at(x, y);
+      if (colour == lit ? pixel != 0 : pixel == colour) {
+        if (found.count == 0) {
+          found.topRow = y;
+        }
+        ++found.count;
+        found.meanX += x;
+        found.meanY += y;
+      }
+    }
+  }
+  if (found.count > 0) {
+    found.meanX /= found.count;
+    found.meanY /= found.count;
+  }
+  return found;
+}
+
 
 struct SpriteRef {
   SpriteArray array;
@@ -12,7 +53,7 @@ struct SpriteRef {
   int source;  // the picture it shows
 };
 
-class CompositionTest : public ScreenTest {
+class CompositionTest : public SceneTest {
  protected:
   CompositionTest() { form.setTitleVisible(false); }
 
@@ -97,11 +138,11 @@ TEST_F(CompositionTest, ANewScoreCoversTheOldOneOnAnOpaqueBlackBox) {
   form.print("SCORE 19");
   const Pixels overprinted = frame();
 
-  Form1 fresh(fonts(), nullptr);
+  Form1 fresh(builtInPictures().pixels(), carriedGlyphs());
   fresh.setTitleVisible(false);
   fresh.setPen(0, 0);
   fresh.print("SCORE 19");
-  EXPECT_EQ(differences(overprinted, frameOf(fresh)), 0);
+  EXPECT_EQ(differences(overprinted, pixelsOf(fresh.wholeFrame())), 0);
 
   // White letters, grey edges, and black wherever the box shows between them.
   int bright = 0;
@@ -124,11 +165,11 @@ TEST_F(CompositionTest, HidingTheTitleBoxClearsTheScoreOfTheLastGame) {
   form.setPen(0, 0);
   form.print("SCORE 0");
 
-  Form1 fresh(fonts(), nullptr);
+  Form1 fresh(builtInPictures().pixels(), carriedGlyphs());
   fresh.setTitleVisible(false);
   fresh.setPen(0, 0);
   fresh.print("SCORE 0");
-  EXPECT_EQ(differences(frame(), frameOf(fresh)), 0);
+  EXPECT_EQ(differences(frame(), pixelsOf(fresh.wholeFrame())), 0);
 }
 
 TEST_F(CompositionTest, TheTitleBoxCoversEveryClientPixel) {
@@ -147,6 +188,61 @@ TEST_F(CompositionTest, TheTitleBoxCoversEveryClientPixel) {
        std::array<std::pair<int, int>, 4>{{{0, 0}, {499, 0}, {0, 349}, {499, 349}}}) {
     EXPECT_EQ(titleOnly.at(x, y), 0u) << x << "," << y;
   }
+}
+
+TEST_F(CompositionTest, TheTitleWordIsOrangeOverItsDarkShadowAndTheHelpIsWhite) {
+  form.drawTitleScreen();
+  form.setTitleVisible(true);
+  const Pixels shown = frame();
+
+  // The box stands at (-1, -1): its pen (60, 30) is the window's (59, 29).
+  const Found face = find(shown, orange, 29, 110);
+  const Found shadow = find(shown, darkOrange, 29, 110);
+  EXPECT_GT(face.count, 1000);
+  EXPECT_GT(shadow.count, 200);
+  EXPECT_GT(shadow.meanX, face.meanX);
+  EXPECT_GT(shadow.meanY, face.meanY);
+  EXPECT_EQ(find(shown, orange, 111, 349).count, 0);
+
+  std::array<int, 4> helpTops{};
+  for (int line = 0; line < 4; ++line) {
+    const int top = 119 + 30 * line;
+    EXPECT_GT(find(shown, white, top, top + 24).count, 20) << "help line " << line;
+    // Every line begins with the same corner bracket.
+    helpTops[static_cast<std::size_t>(line)] = find(shown, lit, top, top + 24, 159, 166).topRow;
+  }
+  EXPECT_EQ(helpTops[1] - helpTops[0], 30);
+  EXPECT_EQ(helpTops[2] - helpTops[1], 30);
+  EXPECT_EQ(helpTops[3] - helpTops[2], 30);
+  EXPECT_GT(find(shown, white, 249, 280).count, 20) << "the prompt";
+  EXPECT_GT(find(shown, white, 299, 330).count, 20) << "the credit line";
+  EXPECT_EQ(find(shown, white, 0, 28).count + find(shown, white, 335, 349).count, 0);
+}
+
+TEST_F(CompositionTest, AfterAGameOverTheTitleScreenIsTheOneOfTheStart) {
+  form.setTitleVisible(true);
+  Session session(form);
+  session.game().Form_Load();
+  const Pixels atStart = frame();
+
+  session.keyDown(32, 0);
+  for (int i = 0; i < 10; ++i) {
+    session.game().Timer1_Timer();
+  }
+  ASSERT_GT(differences(frame(), atStart), 0);
+
+  // Cab 0 waits right where the taxi flies next.
+  GameState& s = session.game().state();
+  s.tekiX[0] = s.jikiX - 5;
+  s.tekiY[0] = s.jikiY;
+  s.tekiDX[0] = 0;
+  s.tekiMode[0] = 0;
+  session.game().Timer1_Timer();
+
+  ASSERT_TRUE(form.boxOpen());
+  EXPECT_FALSE(form.timers().running(TimerId::Timer1));
+  session.keyDown(13, 0);
+  EXPECT_EQ(differences(presented(), atStart), 0);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "assets/carried_glyphs.h"
+#include "assets/picture_pixels.h"
+#include "core/form1.h"
+#include "core/session.h"
+#include "screen/desktop_window.h"
+#include "screen/gamepads.h"
+#include "screen/held_alt.h"
+
+namespace novaferry {
+
+// The game on the desktop: the window Form1 and its game, the window that
+// shows its frame, the gamepads and an Alt key held back.
+struct Desktop {
+  PictureStore pictures;
+  Form1 form{pictures.pixels(), carriedGlyphs()};
+  Session session{form};
+  DesktopWindow window{form.frame()};
+  Gamepads gamepads;
+  DesktopHeldAlt heldAlt;
+
+  // Shows what changed since the last frame.
+  void present() { window.present(form.present()); }
+};
+
+}  // namespace novaferry

@@ -1,0 +1,143 @@
+#include "screen/desktop_window.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "assets/pictures.h"
+#include "screen/desktop_scale.h"
+#include "screen/window_frame.h"
+
+namespace novaferry {
+namespace {
+
+// On a desktop that draws everything larger, the playfield opens as many
+// times larger as fits the screen.
+void openAtDesktopScale(SDL_Window* window) {
+  SDL_Rect usable{0, 0, clientWidth, clientHeight};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+  const int factor = startFactor(desktopScale(window), usable);
+  if (factor > 1) {
+    SDL_SetWindowSize(window, clientWidth * factor, clientHeight * factor);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+WindowHandle createWindow() {
+  const SDL_Point at = centredOnScreen(clientWidth, clientHeight);
+  WindowHandle window(
+      SDL_CreateWindow(form1Caption, at.x, at.y, clientWidth, clientHeight, SDL_WINDOW_HIDDEN));
+  if (!window) {
+    throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  SDL_SetWindowIcon(window.get(), loadPicture(Picture::icon).get());
+  removeResizingAndBoxes(window.get());
+  openAtDesktopScale(window.get());
+  return window;
+}
+
+// The frame's pixels are 0x00RRGGBB, SDL's RGB888: SDL reads them in place.
+Surface viewOf(const Canvas& frame) {
+  Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(frame.row(0)), frame.width(), frame.height(), 32,
+      frame.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888));
+  if (!view) {
+    throw std::runtime_error(std::string("cannot show the frame: ") + SDL_GetError());
+  }
+  SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+  return view;
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const Canvas& frame) : window_(createWindow()), frame_(viewOf(frame)) {}
+
+void DesktopWindow::show() {
+  SDL_ShowWindow(window_.get());
+  invalidate();
+  present(FrameChanges{});
+}
+
+void DesktopWindow::toggleFullscreen() {
+  // Asked where nobody can grant it, SDL would take the window for as large
+  // as the screen while it stays as it is.
+  if (coveringTheScreen_ || !fullscreenCanBeGranted(window_.get())) {
+    coverTheScreen(window_.get(), coveringTheScreen_);
+    invalidate();
+    return;
+  }
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  invalidate();
+}
+
+DesktopWindow::Placement DesktopWindow::placement(const SDL_Surface* window) const {
+  const int factor = fittingFactor(window->w, window->h);
+  return Placement{factor, SDL_Point{(window->w - clientWidth * factor) / 2,
+                                     (window->h - clientHeight * factor) / 2}};
+}
+
+std::optional<SDL_Point> DesktopWindow::playfieldAt(int x, int y) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  SDL_Surface size{};
+  size.w = width;
+  size.h = height;
+  const Placement at = placement(&size);
+  const int px = (x - at.origin.x) / at.factor;
+  const int py = (y - at.origin.y) / at.factor;
+  if (x < at.origin.x || y < at.origin.y || px >= clientWidth || py >= clientHeight) {
+    return std::nullopt;
+  }
+  return SDL_Point{px, py};
+}
+
+void DesktopWindow::send(SDL_Surface* window, const Rect& area, const Placement& at) {
+  SDL_Rect from{area.x, area.y, area.w, area.h};
+  SDL_Rect to{at.origin.x + area.x * at.factor, at.origin.y + area.y * at.factor,
+              area.w * at.factor, area.h * at.factor};
+  if (at.factor == 1) {
+    SDL_BlitSurface(frame_.get(), &from, window, &to);
+  } else {
+    SDL_BlitScaled(frame_.get(), &from, window, &to);
+  }
+}
+
+void DesktopWindow::present(const FrameChanges& changes) {
+  if (!whole_ && changes.empty()) {
+    return;
+  }
+  SDL_Surface* window = SDL_GetWindowSurface(window_.get());
+  if (window == nullptr) {
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  const Placement at = placement(window);
+  // The first frame, and every one after the window was uncovered or took a
+  // new size: the bars around the playfield too.
+  if (whole_ || changes.all) {
+    if (whole_) {
+      SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    }
+    send(window, clientArea, at);
+    if (whole_) {
+      SDL_UpdateWindowSurface(window_.get());
+    } else {
+      sent_[0] = SDL_Rect{at.origin.x, at.origin.y, clientWidth * at.factor,
+                          clientHeight * at.factor};
+      SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), 1);
+    }
+    whole_ = false;
+    return;
+  }
+  std::size_t count = 0;
+  for (const Rect& area : changes.rects) {
+    send(window, area, at);
+    sent_[count++] = SDL_Rect{at.origin.x + area.x * at.factor, at.origin.y + area.y * at.factor,
+                              area.w * at.factor, area.h * at.factor};
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), static_cast<int>(count));
+}
+
+}  // namespace novaferry
