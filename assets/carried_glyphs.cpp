@@ -1,6 +1,7 @@
 // The glyphs the game prints, drawn from VL Gothic (fonts-vlgothic) by
 // tools/draw_glyphs: `cmake --build <build> --target redraw-glyphs` draws them
 // again. Not to be edited by hand.
+// clang-format off
 #include "assets/carried_glyphs.h"
 
 #include <cstdint>
@@ -1681,3 +1682,4 @@ GlyphTable carriedGlyphs() {
 }
 
 }  // namespace novaferry
+// clang-format on

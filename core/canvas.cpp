@@ -78,7 +78,8 @@ void Canvas::resize(int width, int height, Colour colour) {
 
 void Canvas::draw(const PixelPicture& picture, const Rect& part, int x, int y) {
   const Rect from = intersection(part, Rect{0, 0, picture.width, picture.height});
-  const Rect to = intersection(area(), Rect{x + from.x - part.x, y + from.y - part.y, from.w, from.h});
+  const Rect to =
+      intersection(area(), Rect{x + from.x - part.x, y + from.y - part.y, from.w, from.h});
   const int dx = from.x - (x + from.x - part.x);
   const int dy = from.y - (y + from.y - part.y);
   for (int row = to.y; row < to.y + to.h; ++row) {

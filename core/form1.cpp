@@ -133,16 +133,16 @@ void Form1::compose(Canvas& frame, const Rect& area) const {
       const Rect shown = intersection(sprite->area, area);
       if (sprite->visible && sprite->picture && !shown.empty()) {
         frame.draw(pictures_[static_cast<std::size_t>(*sprite->picture)],
-                    Rect{shown.x - sprite->area.x, shown.y - sprite->area.y, shown.w, shown.h},
-                    shown.x, shown.y);
+                   Rect{shown.x - sprite->area.x, shown.y - sprite->area.y, shown.w, shown.h},
+                   shown.x, shown.y);
       }
     }
   }
   const Rect covered = intersection(box, area);
   if (title_.visible() && !covered.empty()) {
     frame.draw(title_.canvas().view(),
-                Rect{covered.x - box.x, covered.y - box.y, covered.w, covered.h}, covered.x,
-                covered.y);
+               Rect{covered.x - box.x, covered.y - box.y, covered.w, covered.h}, covered.x,
+               covered.y);
   }
 }
 

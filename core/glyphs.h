@@ -34,7 +34,7 @@ struct Glyph {
 struct GlyphFace {
   FaceStyle style;
   int lineHeight = 0;
-  int ascent = 0;  // from the line's top down to the baseline
+  int ascent = 0;                 // from the line's top down to the baseline
   std::span<const Glyph> glyphs;  // by code, ascending
 
   // Null when the face lacks `code`.

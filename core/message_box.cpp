@@ -15,14 +15,14 @@ constexpr Colour shadow = rgb(0x808080);
 constexpr Colour dark = rgb(0x000000);
 constexpr Colour titleBar = rgb(0x000080);
 
-constexpr int edge = 3;            // the frame around the title bar and the inside
+constexpr int edge = 3;  // the frame around the title bar and the inside
 constexpr int titleBarHeight = 18;
-constexpr int promptGap = 14;      // above and below the prompt
+constexpr int promptGap = 14;  // above and below the prompt
 constexpr int buttonWidth = 75;
 constexpr int buttonHeight = 23;
 constexpr int bottomGap = 10;
 constexpr int minimumWidth = 180;
-constexpr int sideGap = 30;        // at least, left and right of the prompt
+constexpr int sideGap = 30;  // at least, left and right of the prompt
 
 // A raised edge: light above and left, dark below and right.
 void raise(Canvas& frame, const Rect& r, Colour upper, Colour lower) {
@@ -38,14 +38,22 @@ Rect inset(const Rect& r, int by) {
 
 }  // namespace
 
+MessageBox::MessageBox(GlyphTable glyphs) : glyphs_(glyphs) {
+  // Room for the longest prompt from the start: a game over allocates nothing.
+  constexpr std::string_view longest = "SCORE 2147483647";
+  layout_.lay(faceOf(glyphs_, boxTextFace), longest);
+  prompt_.reserve(longest.size());
+  title_.reserve(longest.size());
+}
+
 void MessageBox::open(std::string_view prompt, std::string_view title) {
   prompt_ = prompt;
   title_ = title;
   const int promptWidth = layout_.lay(faceOf(glyphs_, boxTextFace), prompt_).width;
   const int titleWidth = layout_.lay(faceOf(glyphs_, boxCaptionFace), title_).width;
   const int lineHeight = faceOf(glyphs_, boxTextFace).lineHeight;
-  const int width = std::min(clientWidth, std::max({minimumWidth, promptWidth + 2 * sideGap,
-                                                    titleWidth + 2 * sideGap}));
+  const int width = std::min(
+      clientWidth, std::max({minimumWidth, promptWidth + 2 * sideGap, titleWidth + 2 * sideGap}));
   const int height =
       edge + titleBarHeight + promptGap + lineHeight + promptGap + buttonHeight + bottomGap;
   area_ = Rect{(clientWidth - width) / 2, (clientHeight - height) / 2, width, height};
@@ -74,8 +82,8 @@ void MessageBox::draw(Canvas& frame) {
   raise(frame, inset(button_, 1), light, dark);
   raise(frame, inset(button_, 2), face, shadow);
   const LineCoverage& ok = layout_.lay(text, boxButtonText);
-  frame.blend(ok, button_.x + (button_.w - ok.width) / 2,
-              button_.y + (button_.h - ok.height) / 2, dark);
+  frame.blend(ok, button_.x + (button_.w - ok.width) / 2, button_.y + (button_.h - ok.height) / 2,
+              dark);
 }
 
 }  // namespace novaferry

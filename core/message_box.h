@@ -15,7 +15,7 @@ namespace novaferry {
 // frame, so it is whole at every size the playfield is shown at.
 class MessageBox {
  public:
-  explicit MessageBox(GlyphTable glyphs) : glyphs_(glyphs) {}
+  explicit MessageBox(GlyphTable glyphs);
 
   void open(std::string_view prompt, std::string_view title);
   void close() { open_ = false; }

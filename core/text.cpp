@@ -41,7 +41,8 @@ void drawOutline(LineCoverage& line, const MissingGlyph& shape, int x) {
   const int bottom = shape.top + shape.height - 1;
   for (int y = line.penY + shape.top; y <= line.penY + bottom; ++y) {
     for (int column = left; column <= right; ++column) {
-      if (y == line.penY + shape.top || y == line.penY + bottom || column == left || column == right) {
+      if (y == line.penY + shape.top || y == line.penY + bottom || column == left ||
+          column == right) {
         line.coverage[static_cast<std::size_t>(y * line.width + column)] = 255;
       }
     }

@@ -66,8 +66,7 @@ void WindowLayer::repaint(const Rect& area) {
   }
   const Rect cleared = intersection(area, printedArea_);
   if (!cleared.empty()) {
-    printedText_.draw(background_, cleared, cleared.x - printedArea_.x,
-                       cleared.y - printedArea_.y);
+    printedText_.draw(background_, cleared, cleared.x - printedArea_.x, cleared.y - printedArea_.y);
   }
 }
 

@@ -51,7 +51,8 @@ Surface viewOf(const Canvas& frame) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const Canvas& frame) : window_(createWindow()), frame_(viewOf(frame)) {}
+DesktopWindow::DesktopWindow(const Canvas& frame)
+    : window_(createWindow()), frame_(viewOf(frame)) {}
 
 void DesktopWindow::show() {
   SDL_ShowWindow(window_.get());
@@ -124,8 +125,8 @@ void DesktopWindow::present(const FrameChanges& changes) {
     if (whole_) {
       SDL_UpdateWindowSurface(window_.get());
     } else {
-      sent_[0] = SDL_Rect{at.origin.x, at.origin.y, clientWidth * at.factor,
-                          clientHeight * at.factor};
+      sent_[0] =
+          SDL_Rect{at.origin.x, at.origin.y, clientWidth * at.factor, clientHeight * at.factor};
       SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), 1);
     }
     whole_ = false;

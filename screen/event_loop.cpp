@@ -55,8 +55,7 @@ bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
     }
     desktop.heldAlt.take(key.key, altRoleOf(key.key), [&desktop](const SDL_KeyboardEvent& down) {
       if (!windowCommand(desktop.window, down)) {
-        desktop.session.keyDown(keyCodeOf(down.keysym.sym),
-                                shiftStateOf(down.keysym.mod));
+        desktop.session.keyDown(keyCodeOf(down.keysym.sym), shiftStateOf(down.keysym.mod));
       }
     });
   }

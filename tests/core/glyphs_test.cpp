@@ -50,7 +50,8 @@ TEST(CarriedGlyphs, ACharacterTheFaceLacksShowsAsABoxAndIsCounted) {
   EXPECT_EQ(layout.missing(), 1);
   const int drawn = static_cast<int>(std::count(line.coverage.begin(), line.coverage.end(), 255));
   const LineCoverage& alone = layout.lay(face, "S");
-  EXPECT_GT(drawn, static_cast<int>(std::count(alone.coverage.begin(), alone.coverage.end(), 255)) + 10);
+  EXPECT_GT(drawn,
+            static_cast<int>(std::count(alone.coverage.begin(), alone.coverage.end(), 255)) + 10);
 }
 
 TEST(CarriedGlyphs, AFaceTheTableLacksPrintsBoxes) {

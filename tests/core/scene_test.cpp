@@ -46,7 +46,6 @@ Found find(const Pixels& frame, std::uint32_t colour, int top, int bottom, int l
   return found;
 }
 
-
 struct SpriteRef {
   SpriteArray array;
   int index;

@@ -33,8 +33,7 @@ class WholeLayer {
  public:
   WholeLayer() { canvas_.draw(background(), clientArea, 0, 0); }
   void apply(const Print& p) {
-    canvas_.shade(layout_.lay(faceOf(carriedGlyphs(), windowFace), p.text), p.x, p.y, white,
-                  black);
+    canvas_.shade(layout_.lay(faceOf(carriedGlyphs(), windowFace), p.text), p.x, p.y, white, black);
   }
   void apply(const Repaint& r) { canvas_.draw(background(), r.area, r.area.x, r.area.y); }
   Pixels pixels() const { return pixelsOf(canvas_); }
@@ -53,13 +52,13 @@ Pixels shown(const WindowLayer& layer) {
 TEST(WindowLayer, ShowsWhatAWholeCopyOfTheWindowWouldAfterEveryStep) {
   using Step = std::variant<Print, Repaint>;
   const Step steps[] = {
-      Print{0, 0, "SCORE 40"},         Print{0, 0, "SCORE 1200"},  // over the last, longer
-      Print{300, 200, "SCORE 9"},       // the kept part grows to hold both
-      Print{470, 340, "SCORE 12345"},   // cut at the window's corner
-      Repaint{{20, 5, 100, 100}},       // across a text
-      Print{-10, -5, "SCORE 77"},       // starting off the window
-      Repaint{{-1, -1, 502, 352}},      // everything: nothing is kept
-      Print{120, 160, "SCORE 0"},      Repaint{{400, 0, 100, 100}},  // where no text is
+      Print{0, 0, "SCORE 40"},        Print{0, 0, "SCORE 1200"},  // over the last, longer
+      Print{300, 200, "SCORE 9"},      // the kept part grows to hold both
+      Print{470, 340, "SCORE 12345"},  // cut at the window's corner
+      Repaint{{20, 5, 100, 100}},      // across a text
+      Print{-10, -5, "SCORE 77"},      // starting off the window
+      Repaint{{-1, -1, 502, 352}},     // everything: nothing is kept
+      Print{120, 160, "SCORE 0"},     Repaint{{400, 0, 100, 100}},  // where no text is
   };
   WindowLayer layer(background(), faceOf(carriedGlyphs(), windowFace));
   WholeLayer whole;

@@ -97,17 +97,16 @@ TEST_F(CarriedTextTest, TheTitleScreenIsWhatSdl2TtfDrew) {
 
 TEST_F(CarriedTextTest, TheScoreIsWhatSdl2TtfDrewOnItsBox) {
   const Font font = openFont(windowFace.points, false, false);
-  const PixelPicture& background =
-      pictures.pixels()[static_cast<std::size_t>(Picture::background)];
+  const PixelPicture& background = pictures.pixels()[static_cast<std::size_t>(Picture::background)];
   form.setTitleVisible(false);
   for (const int score : {0, 7, 18, 406, 2147483647}) {
     const std::string text = "SCORE " + std::to_string(score);
-    Surface window(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(background.pixels.data()), clientWidth, clientHeight, 32,
-        clientWidth * 4, SDL_PIXELFORMAT_RGB888));
+    Surface window(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(background.pixels.data()),
+                                                      clientWidth, clientHeight, 32,
+                                                      clientWidth * 4, SDL_PIXELFORMAT_RGB888));
     Surface copy(SDL_ConvertSurfaceFormat(window.get(), SDL_PIXELFORMAT_RGB888, 0));
-    const Surface line(TTF_RenderUTF8_Shaded(font.get(), text.c_str(), sdlColour(white),
-                                             sdlColour(black)));
+    const Surface line(
+        TTF_RenderUTF8_Shaded(font.get(), text.c_str(), sdlColour(white), sdlColour(black)));
     SDL_Rect at{0, 0, 0, 0};
     SDL_BlitSurface(line.get(), nullptr, copy.get(), &at);
 

@@ -61,7 +61,6 @@ class GamepadTest : public ScreenTest {
     form.timers().setInterval(TimerId::Timer1, 0, std::chrono::steady_clock::now());
   }
   Steps steps() const { return {game.state().jikiDX, game.state().jikiDY}; }
-
 };
 
 constexpr Steps still{0, 0};

@@ -93,7 +93,6 @@ class WindowScaleTest : public ScreenTest {
     }
     EXPECT_EQ(lit, 0);
   }
-
 };
 
 TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCentred) {

@@ -61,8 +61,8 @@ std::vector<std::uint8_t> coverageOf(SDL_Surface* drawn) {
   }
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(argb->w * argb->h));
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                      y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       coverage[static_cast<std::size_t>(y * argb->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
     }

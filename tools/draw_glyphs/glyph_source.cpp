@@ -26,6 +26,7 @@ void writeGlyphSource(const std::string& path, const std::vector<DrawnFace>& fac
   out << "// The glyphs the game prints, drawn from VL Gothic (fonts-vlgothic) by\n"
          "// tools/draw_glyphs: `cmake --build <build> --target redraw-glyphs` draws them\n"
          "// again. Not to be edited by hand.\n"
+         "// clang-format off\n"
          "#include \"assets/carried_glyphs.h\"\n\n"
          "#include <cstdint>\n\n"
          "namespace novaferry {\n"
@@ -50,9 +51,9 @@ void writeGlyphSource(const std::string& path, const std::vector<DrawnFace>& fac
       out << "    {U'\\x" << hex(static_cast<unsigned>(m.code), 4) << "', " << m.left << ", "
           << m.top << ", " << m.width << ", " << m.height << ", " << m.bearing << ", " << m.right
           << ", " << m.rise << ", " << m.drop << ", " << m.advance << ", "
-          << (face.glyphs[g].coverage.empty() ? std::string("nullptr")
-                                              : "face" + std::to_string(f) + "Glyph" +
-                                                    std::to_string(g))
+          << (face.glyphs[g].coverage.empty()
+                  ? std::string("nullptr")
+                  : "face" + std::to_string(f) + "Glyph" + std::to_string(g))
           << "},\n";
     }
     out << "};\n";
@@ -61,15 +62,16 @@ void writeGlyphSource(const std::string& path, const std::vector<DrawnFace>& fac
   for (std::size_t f = 0; f < faces.size(); ++f) {
     const FaceStyle& s = faces[f].style;
     out << "    {{" << s.points << ", " << (s.bold ? "true" : "false") << ", "
-        << (s.italic ? "true" : "false") << "}, " << faces[f].lineHeight << ", " << faces[f].ascent << ", face" << f
-        << "},\n";
+        << (s.italic ? "true" : "false") << "}, " << faces[f].lineHeight << ", " << faces[f].ascent
+        << ", face" << f << "},\n";
   }
   out << "};\n\n"
          "}  // namespace\n\n"
          "GlyphTable carriedGlyphs() {\n"
          "  return faces;\n"
          "}\n\n"
-         "}  // namespace novaferry\n";
+         "}  // namespace novaferry\n"
+         "// clang-format on\n";
   std::ofstream file(path, std::ios::binary);
   file << out.str();
   if (!file.flush()) {
