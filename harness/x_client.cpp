@@ -325,6 +325,17 @@ void XClient::movePointer(int x, int y) {
   XSync(display_, False);
 }
 
+void XClient::click(Window window, int x, int y) {
+  const std::optional<WindowGeometry> where = geometry(window);
+  if (!where) {
+    return;
+  }
+  movePointer(where->x + x, where->y + y);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
 void XClient::pressKey(KeySym key, KeySym modifier) {
   const KeyCode held = modifier == NoSymbol ? 0 : XKeysymToKeycode(display_, modifier);
   const KeyCode code = XKeysymToKeycode(display_, key);

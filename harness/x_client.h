@@ -52,6 +52,8 @@ class XClient {
   // Gives `window` the keyboard, wherever the pointer is.
   void giveKeyboard(Window window);
   void movePointer(int x, int y);
+  // Clicks the pointer's first button at (x, y) of the window.
+  void click(Window window, int x, int y);
 
   // What the screen shows where the window is, whatever lies over it.
   std::optional<Frame> captureScreenOver(Window window);

@@ -84,11 +84,14 @@ bool firstPictureDrawn(const e2e::Frame& frame) {
 
 // A cab may end the game: dismiss the box and play on.
 bool playOnAfterGameOver(e2e::ProgramOnScreen& run) {
-  const std::optional<Window> box = run.x().findWindow("GAME OVER");
-  if (!box) {
+  // The box's title bar is the only navy the game draws.
+  constexpr e2e::Rgb titleBar = 0x000080;
+  const std::optional<e2e::Frame> frame = run.capture();
+  if (!frame ||
+      e2e::countColour(*frame, titleBar, 0, 0, frame->width - 1, frame->height - 1) < 1000) {
     return false;
   }
-  run.x().typeKey(*box, XK_Return);
+  run.typeKey(XK_Return);
   std::this_thread::sleep_for(milliseconds(100));
   run.typeKey(XK_space);
   return true;

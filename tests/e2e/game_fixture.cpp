@@ -1,5 +1,9 @@
 #include "tests/e2e/game_fixture.h"
 
+#include "assets/carried_glyphs.h"
+#include "assets/picture_pixels.h"
+#include "core/form1.h"
+
 #include <X11/keysym.h>
 
 #include <string>
@@ -89,17 +93,49 @@ std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>(
   }
 }
 
-std::optional<Window> GameOnScreen::playUntilGameOver(std::string& failure) {
+std::optional<Frame> GameOnScreen::playUntilGameOver(std::string& failure) {
   failure = flyToTheFootOfTheLeftShaft([this] { return game_->capture(); },
                                        [this](KeySym key) { game_->typeKey(key); });
   if (!failure.empty()) {
     return std::nullopt;
   }
-  const std::optional<Window> box = game_->x().waitForWindow("GAME OVER", milliseconds(60000));
+  const std::optional<Frame> box = game_->waitForFrame(showsTheBox, milliseconds(60000));
   if (!box) {
     failure = "no cab hit the taxi within a minute";
   }
   return box;
+}
+
+DrawnBox boxAsTheGameDrawsIt(const std::string& prompt) {
+  const PictureStore pictures;
+  Form1 form(pictures.pixels(), carriedGlyphs());
+  form.messageBox(prompt, "GAME OVER");
+  form.present();
+  const Rect area = form.box().area();
+  const Rect button = form.box().button();
+  DrawnBox box{
+      {area.w, area.h, {}}, area.x, area.y, button.x + button.w / 2, button.y + button.h / 2};
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      box.picture.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
+    }
+  }
+  return box;
+}
+
+bool showsTheBox(const Frame& frame) {
+  constexpr Rgb titleBar = 0x000080;
+  return countColour(frame, titleBar, 0, 0, frame.width - 1, frame.height - 1) > 1000;
+}
+
+Frame partUnder(const Frame& frame, const DrawnBox& box) {
+  Frame part{box.picture.width, box.picture.height, {}};
+  for (int y = box.y; y < box.y + part.height; ++y) {
+    for (int x = box.x; x < box.x + part.width; ++x) {
+      part.pixels.push_back(x < frame.width && y < frame.height ? frame.at(x, y) : 0);
+    }
+  }
+  return part;
 }
 
 }  // namespace novaferry::e2e

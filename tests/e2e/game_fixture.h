@@ -26,6 +26,23 @@ bool showsTitleScreen(const Frame& frame);
 std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>()>& playfield,
                                        const std::function<void(KeySym)>& typeKey);
 
+// The game-over box as the game draws it over the playfield, for the prompt
+// `prompt`, and where it stands.
+struct DrawnBox {
+  Frame picture;
+  int x = 0;
+  int y = 0;
+  int buttonX = 0;  // the middle of its button
+  int buttonY = 0;
+};
+DrawnBox boxAsTheGameDrawsIt(const std::string& prompt);
+
+// Whether `frame` shows the game-over box over the playfield.
+bool showsTheBox(const Frame& frame);
+
+// The part of `frame` where the box stands.
+Frame partUnder(const Frame& frame, const DrawnBox& box);
+
 // Where a test takes the game before it acts.
 enum class Phase { titleScreen, play, gameOverBox };
 const char* nameOf(Phase phase);
@@ -42,8 +59,8 @@ class GameOnScreen : public ::testing::Test {
                                       std::chrono::milliseconds timeout);
 
   // Starts a game and plays it to its end (flyToTheFootOfTheLeftShaft).
-  // Returns the game-over box.
-  std::optional<Window> playUntilGameOver(std::string& failure);
+  // Returns the window's picture once it shows the game-over box.
+  std::optional<Frame> playUntilGameOver(std::string& failure);
 
   // Takes the game there; a test that cannot get there fails.
   void reach(Phase phase);

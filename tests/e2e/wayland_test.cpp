@@ -1,10 +1,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -86,67 +82,27 @@ bool titleScreenWhole(const Frame& frame) {
   return playfield && showsTitleScreen(*playfield);
 }
 
-TEST(GameOverOnWayland, ZenityShowsTheBoxAndEnterBringsBackTheTitleScreen) {
+// The game draws its game-over box in its own window, on Wayland as on X.
+TEST(GameOverOnWayland, TheGameShowsItsBoxAndEnterBringsBackTheTitleScreen) {
   if (!windowManagerToUse().empty()) {
     GTEST_SKIP() << "weston manages its windows itself";
   }
   ProgramOnWeston weston(NOVAFERRY_BINARY, {{"SDL_VIDEODRIVER", "wayland"}});
   playToTheHit(weston);
-  const pid_t game = weston.process().pid();
-  const auto deadline = std::chrono::steady_clock::now() + milliseconds(60000);
-  while (!hasChildNamed(game, "zenity") && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  ASSERT_TRUE(hasChildNamed(game, "zenity")) << "no box within a minute";
-  // Weston shows it over the game: zenity's dialog wears the background of
-  // GTK's own theme, a colour the game never draws, over some 130 x 150 pixels.
-  constexpr Rgb gtkBackground = 0xF6F5F4;
-  EXPECT_TRUE(weston.waitForFrame(
-      [](const Frame& frame) {
-        return countColour(frame, gtkBackground, 0, 0, frame.width - 1, frame.height - 1) > 5000;
-      },
-      milliseconds(20000)))
-      << "weston does not show the box";
+  const DrawnBox drawn = boxAsTheGameDrawsIt("SCORE 0");
+  // Weston's pointer may stand over a part of it.
+  const auto boxShown = [&drawn](const Frame& frame) {
+    const std::optional<Frame> playfield = playfieldOnScreen(frame);
+    return playfield && showsTheBox(*playfield) &&
+           differingPixels(partUnder(*playfield, drawn), drawn.picture) <=
+               westonPointerSize * westonPointerSize;
+  };
+  EXPECT_TRUE(weston.waitForFrame(boxShown, milliseconds(60000))) << "weston does not show the box";
 
   weston.typeKey(XK_Return);
   EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(20000)))
       << "Enter did not bring the title screen back";
-  EXPECT_FALSE(hasChildNamed(game, "zenity"));
   EXPECT_TRUE(weston.process().running());
-}
-
-// Without zenity there is no box: the score goes to the terminal, and the
-// game goes on to its title screen.
-TEST(GameOverOnWayland, WithoutZenityTheScoreIsWrittenAndTheTitleScreenComesBack) {
-  if (!windowManagerToUse().empty()) {
-    GTEST_SKIP() << "weston manages its windows itself";
-  }
-  std::string said = (std::filesystem::temp_directory_path() / "novaferry-said-XXXXXX").string();
-  const int fd = ::mkstemp(said.data());
-  ASSERT_GE(fd, 0);
-  ::close(fd);
-  {
-    ProgramOnWeston weston(NOVAFERRY_BINARY,
-                           {{"SDL_VIDEODRIVER", "wayland"}, {"PATH", "/nonexistent"}}, said);
-    playToTheHit(weston);
-    EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(60000)))
-        << "the title screen did not come back";
-    EXPECT_TRUE(weston.process().running());
-  }
-  std::ifstream written(said);
-  const std::string text((std::istreambuf_iterator<char>(written)),
-                         std::istreambuf_iterator<char>());
-  std::filesystem::remove(said);
-  // One line of its own, naming what was missing.
-  const std::string expected =
-      "novaferry: GAME OVER, SCORE 0 (the message box could not be shown: ";
-  const std::size_t line = text.find(expected);
-  ASSERT_NE(line, std::string::npos) << text;
-  EXPECT_TRUE(line == 0 || text[line - 1] == '\n') << text;
-  const std::size_t start = line + expected.size();
-  const std::string rest = text.substr(start, text.find('\n', line) - start);
-  EXPECT_NE(rest.find("zenity"), std::string::npos) << text;
-  EXPECT_TRUE(rest.ends_with(")")) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
