@@ -57,14 +57,4 @@ void drawTitleScreen(PictureBox& box) {
   box.print(credit);
 }
 
-std::string titleScreenText() {
-  std::string all(titleWord);
-  for (const std::string_view line : keyHelp) {
-    all += line;
-  }
-  all += prompt;
-  all += credit;
-  return all;
-}
-
 }  // namespace novaferry

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/key_codes.h"
+#include "core/form1_design.h"
 #include "web/page.h"
 
 namespace novaferry {
@@ -20,6 +21,8 @@ constexpr std::array<std::string_view, 9> scrollingKeys{
 bool scrollsThePage(std::string_view code) {
   return std::find(scrollingKeys.begin(), scrollingKeys.end(), code) != scrollingKeys.end();
 }
+
+constexpr const char* canvas = "#form1";
 
 bool isAlt(std::string_view code) {
   return code == "AltLeft" || code == "AltRight";
@@ -39,29 +42,31 @@ AltRole altRoleOf(const EmscriptenKeyboardEvent& down) {
 void EventLoop::start() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyUp);
+  emscripten_set_mousedown_callback(canvas, this, true, &onMouse);
+  emscripten_set_mouseup_callback(canvas, this, true, &onMouse);
   emscripten_request_animation_frame_loop(&onFrame, this);
   schedule();
 }
 
 void EventLoop::schedule() {
-  page::wakeAfter(form_.timers().millisecondsToWait(std::chrono::steady_clock::now()), &onTimeout,
-                  this);
+  page::wakeAfter(
+      session_.form().timers().millisecondsToWait(std::chrono::steady_clock::now()), &onTimeout,
+      this);
 }
 
 // A page that was hidden or frozen wakes late: the timers then run one tick
 // and keep their pace from now, as after any stall.
 void EventLoop::onTimeout(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
-  self.form_.timers().runDue(self.game_, std::chrono::steady_clock::now());
+  self.session_.runDue(std::chrono::steady_clock::now());
   self.schedule();
 }
 
 EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
-  // The open box takes the key (Enter and Space dismiss it); the game never sees it.
-  if (self.form_.boxOpen()) {
+  // An Alt held when the box opened belonged to the game that ended.
+  if (self.session_.form().boxOpen()) {
     self.heldAlt_.forget();
-    return EM_FALSE;
   }
   EM_BOOL handled = EM_FALSE;
   self.heldAlt_.take(*event, altRoleOf(*event),
@@ -72,7 +77,7 @@ EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* lo
 // Only Alt going up matters: it sends on an Alt held back.
 EM_BOOL EventLoop::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
-  if (self.form_.boxOpen()) {
+  if (self.session_.form().boxOpen()) {
     self.heldAlt_.forget();
   } else if (isAlt(event->code)) {
     self.heldAlt_.take(*event, AltRole::altUp,
@@ -95,7 +100,7 @@ EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
     }
     return browsers ? EM_FALSE : EM_TRUE;
   }
-  game_.Form_KeyDown(keyCode, shift);
+  session_.keyDown(keyCode, shift);
   schedule();
   return scrollsThePage(code) ? EM_TRUE : EM_FALSE;
 }
@@ -105,10 +110,31 @@ EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
 EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   const TickTime now = std::chrono::steady_clock::now();
-  if (self.form_.timers().millisecondsToWait(now) == 0) {
+  if (self.session_.form().timers().millisecondsToWait(now) == 0) {
     onTimeout(loop);
   }
-  self.form_.present();
+  page::present(self.session_.form().frame(), self.session_.form().present());
+  return EM_TRUE;
+}
+
+// The canvas is shown at any size: a click is read in the playfield's pixels.
+EM_BOOL EventLoop::onMouse(int type, const EmscriptenMouseEvent* event, void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  double width = 0;
+  double height = 0;
+  if (event->button != 0 || emscripten_get_element_css_size(canvas, &width, &height) !=
+                                EMSCRIPTEN_RESULT_SUCCESS || width <= 0 || height <= 0) {
+    return EM_FALSE;
+  }
+  const int x = static_cast<int>(event->targetX * clientWidth / width);
+  const int y = static_cast<int>(event->targetY * clientHeight / height);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    self.session_.pointerDown(x, y);
+  } else {
+    self.session_.pointerUp(x, y);
+  }
+  // Closing the box stops no timer, but it may start none either: look again.
+  self.schedule();
   return EM_TRUE;
 }
 

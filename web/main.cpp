@@ -1,35 +1,53 @@
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "assets/carried_glyphs.h"
+#include "core/form1.h"
 #include "core/picture_table.h"
-#include "rules/game.h"
+#include "core/session.h"
 #include "web/event_loop.h"
-#include "web/form1.h"
 #include "web/page.h"
 
 namespace {
 
 using namespace novaferry;
 
-// The window and its game live as long as the page.
-struct Session {
-  Form1 form;
-  Game game{form};
-  EventLoop events{form, game};
+// The pictures as the browser decoded them, the window and its game, for as
+// long as the page lives.
+struct Running {
+  std::array<std::vector<Pixel>, pictureTable.size()> storage;
+  PicturePixels pictures{};
+  std::optional<Form1> form;
+  std::optional<Session> session;
+  std::optional<EventLoop> events;
 };
 
-std::optional<Session> session;
+Running game;
 
 void start() {
-  session.emplace();
-  session->game.Form_Load();
-  session->events.start();
+  for (const PictureInfo& picture : pictureTable) {
+    if (picture.format != PictureFormat::gif) {
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(picture.picture);
+    std::vector<Pixel>& pixels = game.storage[index];
+    pixels.resize(static_cast<std::size_t>(picture.width * picture.height));
+    page::copyPicture(picture.picture, pixels.data(), picture.width, picture.height);
+    game.pictures[index] = PixelPicture{picture.width, picture.height, pixels};
+  }
+  game.form.emplace(game.pictures, carriedGlyphs());
+  game.session.emplace(*game.form);
+  game.events.emplace(*game.session);
+  game.session->game().Form_Load();
+  game.events->start();
 }
 
 }  // namespace
 
-// Fetches the pictures and waits for them and the fonts; the window is made
-// and loaded only then, so that its first frame is whole.
+// Fetches the pictures and waits for them; the window is made and loaded only
+// then, so that its first frame is whole.
 int main() {
   for (const PictureInfo& picture : pictureTable) {
     if (picture.format == PictureFormat::gif) {

@@ -1,23 +1,11 @@
 // The page's side of the browser binding: the fonts, the pictures, the
 // canvases and the game-over box. The game reaches it through page.cpp.
+// The page's side of the browser binding: the pictures, the canvas and the
+// clock. The game composes every frame itself; the page only shows it.
 var Page = {
-  metrics: null,
   loading: [],
   pictures: [],
-  surfaces: [],
   screen: null,
-
-  // The face cut down to `text`, declared by the page's style sheet; the game
-  // draws nothing before it is in.
-  face(ascender, descender, unitsPerEm, text) {
-    const family = 'NovaFerry';
-    Page.metrics = {family, ascender, descender, unitsPerEm};
-    const missing = () => {
-      throw new Error('its font could not be loaded');
-    };
-    Page.loading.push(document.fonts.load('16px "' + family + '"', text)
-      .then((loaded) => loaded.length === 0 ? missing() : null, missing));
-  },
 
   // Decoded by the browser as stored: no colour conversion, no premultiplying.
   picture(id, url) {
@@ -29,7 +17,14 @@ var Page = {
         return response.blob();
       })
       .then((blob) => createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'}))
-      .then((bitmap) => { Page.pictures[id] = bitmap; }, (error) => {
+      .then((bitmap) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = bitmap.width;
+        canvas.height = bitmap.height;
+        const context = canvas.getContext('2d', {colorSpace: 'srgb'});
+        context.drawImage(bitmap, 0, 0);
+        Page.pictures[id] = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      }, (error) => {
         throw new Error(error.message.startsWith('the picture') ? error.message
                         : 'the picture ' + url + ' could not be decoded');
       }));
@@ -37,6 +32,15 @@ var Page = {
 
   whenLoaded(ready) {
     Promise.all(Page.loading).then(ready, (error) => Page.trouble(error.message));
+  },
+
+  // The picture's pixels as the game holds them, 0x00RRGGBB.
+  copyPicture(id, pixels) {
+    const rgba = Page.pictures[id];
+    for (let i = 0; i < pixels.length; ++i) {
+      pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+    }
+    delete Page.pictures[id];
   },
 
   // The first thing that went wrong, which the later ones follow from.
@@ -48,75 +52,25 @@ var Page = {
     }
   },
 
-  css(colour) {
-    return 'rgb(' + (colour & 0xFF) + ',' + ((colour >> 8) & 0xFF) + ',' + ((colour >> 16) & 0xFF) + ')';
-  },
-
-  context(id) {
-    return id < 0 ? Page.screen : Page.surfaces[id];
-  },
-
-  makeSurface(id, width, height, colour) {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    Page.surfaces[id] = canvas.getContext('2d', {alpha: false});
-    Page.fill(id, colour);
-  },
-
-  // What the surface holds stays; new room shows `colour`.
-  resizeSurface(id, width, height, colour) {
-    const old = Page.surfaces[id].canvas;
-    Page.makeSurface(id, width, height, colour);
-    Page.surfaces[id].drawImage(old, 0, 0);
-  },
-
-  fill(id, colour) {
-    const context = Page.context(id);
-    context.fillStyle = Page.css(colour);
-    context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-  },
-
-  drawPicture(id, picture, sx, sy, width, height, dx, dy) {
-    Page.context(id).drawImage(Page.pictures[picture], sx, sy, width, height, dx, dy, width, height);
-  },
-
-  drawSurface(id, source, x, y) {
-    Page.context(id).drawImage(Page.surfaces[source].canvas, x, y);
-  },
-
-  // One line with its top-left corner at (x, y), drawn the way the desktop's
-  // text library draws it: each glyph at a whole pixel, a whole number of
-  // pixels after the last; the baseline one ascent down; italic as a shear
-  // about the baseline; bold by smearing each glyph a tenth of the size to the
-  // right. For `back` >= 0 the line stands on an opaque box as high as the face.
-  text(id, pixels, bold, italic, colour, back, x, y, text) {
-    const context = Page.context(id);
-    const face = Page.metrics;
-    const baseline = y + Math.ceil(pixels * face.ascender / face.unitsPerEm);
-    context.font = pixels + 'px "' + face.family + '"';
-    context.textBaseline = 'alphabetic';
-    const glyphs = Array.from(text);
-    const advances = glyphs.map((glyph) => Math.round(context.measureText(glyph).width));
-    if (back >= 0) {
-      const height = Math.ceil(pixels * face.ascender / face.unitsPerEm) -
-                     Math.ceil(pixels * face.descender / face.unitsPerEm);
-      context.fillStyle = Page.css(back);
-      context.fillRect(x, y, advances.reduce((sum, advance) => sum + advance, 0), height);
-    }
-    const smear = bold ? Math.floor(pixels / 10) : 0;
-    const shear = italic ? 0.207 : 0;
-    context.save();
-    context.setTransform(1, 0, -shear, 1, shear * baseline, 0);
-    context.fillStyle = Page.css(colour);
-    let pen = x;
-    glyphs.forEach((glyph, i) => {
-      for (let offset = 0; offset <= smear; ++offset) {
-        context.fillText(glyph, pen + offset, baseline);
+  // Puts the parts of the 500 x 350 frame that `rects` name (x, y, width,
+  // height each) on the canvas.
+  present(frame, rects) {
+    for (let r = 0; r < rects.length; r += 4) {
+      const [x, y, width, height] = rects.subarray(r, r + 4);
+      const part = Page.screen.createImageData(width, height);
+      const rgba = part.data;
+      let i = 0;
+      for (let row = y; row < y + height; ++row) {
+        for (let at = row * 500 + x, end = at + width; at < end; ++at, i += 4) {
+          const pixel = frame[at];
+          rgba[i] = pixel >>> 16 & 0xFF;
+          rgba[i + 1] = pixel >>> 8 & 0xFF;
+          rgba[i + 2] = pixel & 0xFF;
+          rgba[i + 3] = 0xFF;
+        }
       }
-      pen += advances[i];
-    });
-    context.restore();
+      Page.screen.putImageData(part, x, y);
+    }
   },
 
   // Runs `callback` after `delay` ms, in place of the one set before; a
@@ -157,14 +111,6 @@ var Page = {
     } else {
       document.documentElement.requestFullscreen().catch(() => {});
     }
-  },
-
-  showBox(prompt, title, closed) {
-    const box = document.getElementById('message');
-    document.getElementById('message-title').textContent = title;
-    document.getElementById('message-prompt').textContent = prompt;
-    box.addEventListener('close', closed, {once: true});
-    box.showModal();
   },
 
   // The canvas at the largest whole multiple of its size that the window

@@ -47,16 +47,5 @@ TEST(TitleScreen, DrawsItsStepsInOrder) {
                   "print a game by the NOVAFERRY team"));
 }
 
-TEST(TitleScreen, ItsTextHoldsEveryPrintedCharacter) {
-  RecordingBox box;
-  drawTitleScreen(box);
-  const std::string all = titleScreenText();
-  for (const std::string& step : box.steps) {
-    if (step.starts_with("print ")) {
-      EXPECT_NE(all.find(step.substr(6)), std::string::npos) << step;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace novaferry

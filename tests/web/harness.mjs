@@ -17,7 +17,6 @@ const types = {
   '.wasm': 'application/wasm',
   '.gif': 'image/gif',
   '.ico': 'image/x-icon',
-  '.woff2': 'font/woff2',
   '.txt': 'text/plain',
 };
 
@@ -179,8 +178,17 @@ function installEyes() {
     stop() {
       cancelAnimationFrame(this.watching);
     },
+    // The game-over box's title bar is the only navy the game draws.
+    boxShown() {
+      const data = this.pixels();
+      let navy = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        navy += rgb(data, i) === 0x000080 ? 1 : 0;
+      }
+      return navy > 1000;
+    },
     latest() {
-      return {frame: this.frames.at(-1) ?? null, boxOpen: document.getElementById('message').open};
+      return {frame: this.frames.at(-1) ?? null, boxOpen: this.boxShown()};
     },
   };
 }

@@ -75,62 +75,32 @@ test('F11 and Alt+Enter are the window\'s keys and start no game; any other key 
   await page.close();
 });
 
-// Where the title screen prints text; the two text renderers anti-alias
-// differently, so there the pictures may differ a little, elsewhere not at all.
-const textLines = [
-  {name: 'title word', x: 55, y: 25, width: 325, height: 75},
-  {name: 'up', x: 155, y: 115, width: 145, height: 33},
-  {name: 'down', x: 155, y: 145, width: 145, height: 33},
-  {name: 'left', x: 155, y: 175, width: 145, height: 33},
-  {name: 'right', x: 155, y: 205, width: 145, height: 33},
-  {name: 'prompt', x: 115, y: 245, width: 270, height: 37},
-  {name: 'credit', x: 85, y: 295, width: 300, height: 33},
-];
-
-function difference(a, b, i) {
-  return Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
-}
-
-// Within a line of text: on average at most 10 levels of 255 apart, and at
-// most 2 % of its pixels more than half the scale apart. The desktop hints its
-// glyphs to the pixel grid, the browser does not quite so.
-function assertTextMatches(shown, desktop, line) {
-  let sum = 0;
-  let far = 0;
-  for (let y = line.y; y < line.y + line.height; ++y) {
-    for (let x = line.x; x < line.x + line.width; ++x) {
-      const d = difference(shown, desktop, (y * 500 + x) * 4);
-      sum += d;
-      far += d > 128 ? 1 : 0;
+// The pixels of `part` of a 500 x 350 picture that differ from another's,
+// named by where they are: none when the page shows what the desktop shows.
+function differing(shown, desktop, part = {x: 0, y: 0, width: 500, height: 350}) {
+  const found = [];
+  for (let y = part.y; y < part.y + part.height; ++y) {
+    for (let x = part.x; x < part.x + part.width; ++x) {
+      const i = (y * 500 + x) * 4;
+      if (shown[i] !== desktop[i] || shown[i + 1] !== desktop[i + 1] || shown[i + 2] !== desktop[i + 2]) {
+        found.push(`(${x}, ${y})`);
+      }
     }
   }
-  const pixels = line.width * line.height;
-  assert.ok(sum / pixels <= 10, `${line.name}: mean difference ${(sum / pixels).toFixed(2)}`);
-  assert.ok(far <= pixels / 50, `${line.name}: ${far} of ${pixels} pixels far apart`);
+  return found;
 }
 
-test('the title screen is the desktop\'s: exact outside the text, the text within a tolerance',
-     async () => {
-       const {page} = await openGame(browser.context, site.url);
-       const shown = (await readCanvas(page)).data;
-       const desktop = readPng(path.join(repository, 'docs/screenshots/title.png'));
-       assert.deepEqual([desktop.width, desktop.height], [500, 350]);
-       const inText = (x, y) => textLines.some(
-           (line) => x >= line.x && x < line.x + line.width && y >= line.y && y < line.y + line.height);
-       const outside = [];
-       for (let y = 0; y < 350; ++y) {
-         for (let x = 0; x < 500; ++x) {
-           if (!inText(x, y) && difference(shown, desktop.data, (y * 500 + x) * 4) !== 0) {
-             outside.push(`(${x}, ${y})`);
-           }
-         }
-       }
-       assert.deepEqual(outside.slice(0, 10), [], `${outside.length} pixels differ outside the text`);
-       for (const line of textLines) {
-         assertTextMatches(shown, desktop.data, line);
-       }
-       await page.close();
-     });
+// The game composes its frames itself, from the glyphs and pictures it carries,
+// in the browser as on the desktop: the same pixels, every one.
+test('the title screen is the desktop\'s, pixel for pixel', async () => {
+  const {page} = await openGame(browser.context, site.url);
+  const shown = (await readCanvas(page)).data;
+  const desktop = readPng(path.join(repository, 'docs/screenshots/title.png'));
+  assert.deepEqual([desktop.width, desktop.height], [500, 350]);
+  const found = differing(shown, desktop.data);
+  assert.deepEqual(found.slice(0, 10), [], `${found.length} pixels differ`);
+  await page.close();
+});
 
 test('a key starts the game; the taxi flies left, collects the first passenger, and Right turns it',
      async () => {
@@ -149,9 +119,10 @@ test('a key starts the game; the taxi flies left, collects the first passenger, 
        const collected = await waitForTaxi(page, 'taxi.carrying');
        assert.deepEqual(collected, {x: 60, y: 75, facingRight: false, carrying: true});
        // The score, white on its black box at the top-left corner, as on the desktop.
-       assertTextMatches((await readCanvas(page)).data,
-                         readPng(path.join(repository, 'docs/screenshots/play.png')).data,
-                         {name: 'score', x: 0, y: 0, width: 80, height: 20});
+       const score = differing((await readCanvas(page)).data,
+                               readPng(path.join(repository, 'docs/screenshots/play.png')).data,
+                               {x: 0, y: 0, width: 80, height: 20});
+       assert.deepEqual(score, [], 'the score differs from the desktop\'s');
        // The passenger no longer waits at the left end of the top floor.
        const waiting = await page.evaluate(() => {
          const data = document.getElementById('form1').getContext('2d').getImageData(48, 91, 8, 8).data;
@@ -167,28 +138,30 @@ test('a key starts the game; the taxi flies left, collects the first passenger, 
        await page.close();
      });
 
+// The box is the game's own, drawn on the canvas over the moment of the hit:
+// its button's middle stands at (250, 200) of the playfield.
 test('a game over shows the box; a key typed meanwhile is dropped; Enter, Space or a click ' +
-     'dismisses it and brings back the title screen', async () => {
+     'on OK dismisses it and brings back the title screen', async () => {
   const {page, problems} = await openGame(browser.context, site.url);
   const titleScreen = await readCanvas(page);
-  const box = page.locator('#message');
+  const clickOk = async () => {
+    const canvas = await page.locator('#form1').boundingBox();
+    await page.mouse.click(canvas.x + canvas.width * 250 / 500, canvas.y + canvas.height * 200 / 350);
+  };
   for (const dismiss of [() => page.keyboard.press('Enter'), () => page.keyboard.press('Space'),
-                         () => page.locator('#message button').click()]) {
+                         clickOk]) {
     await page.keyboard.press('Space');
     // Down the left shaft to the bottom floor, where the cabs cruise.
     await waitForTaxi(page, 'taxi.x <= 118');
     await page.keyboard.press('ArrowDown');
-    await box.waitFor({state: 'visible', timeout: 60000});
-    assert.equal(await page.locator('#message-title').textContent(), 'GAME OVER');
-    assert.equal(await page.locator('#message-prompt').textContent(), 'SCORE 0');
+    await page.waitForFunction(() => window.eyes.boxShown(), null, {polling: 'raf', timeout: 60000});
     const hit = await readCanvas(page);
     assert.notDeepEqual(hit.data, titleScreen.data, 'the canvas shows the moment of the hit');
     await page.keyboard.press('KeyA');
     await page.waitForTimeout(300);
-    assert.ok(await box.isVisible(), 'a letter does not dismiss the box');
-    assert.deepEqual((await readCanvas(page)).data, hit.data, 'no tick runs while the box is open');
+    assert.deepEqual((await readCanvas(page)).data, hit.data,
+                     'a letter does not dismiss the box, and no tick runs while it is open');
     await dismiss();
-    await box.waitFor({state: 'hidden'});
     await waitForTitleScreen(page);
     await page.waitForTimeout(300);
     assert.deepEqual((await readCanvas(page)).data, titleScreen.data,
@@ -332,7 +305,6 @@ test('after the page was held for 2 s the game goes on with one tick, not a burs
 
 test('a part of the page that is missing is named on the page, in place of the game', async () => {
   for (const [part, named] of [['pictures/jiki1.gif', 'the picture pictures/jiki1.gif'],
-                               ['fonts/vl-gothic.woff2', 'its font'],
                                ['novaferry.wasm', 'novaferry.wasm']]) {
     const page = await browser.context.newPage();
     await page.route(`**/${part}`, (route) => route.fulfill({status: 404}));
