@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "assets/carried_glyphs.h"
+#include "assets/picture_pixels.h"
+#include "core/session.h"
 #include "tests/e2e/game_fixture.h"
 
 namespace novaferry::e2e {
@@ -115,6 +123,49 @@ TEST_F(GameOnScreen, HelpPromptAndCreditLinesAreWhiteAtTheirPens) {
     EXPECT_GE(ink.top, line.penY);
     EXPECT_LE(ink.top, line.penY + 12);
   }
+}
+
+// The window shows the frame the core composes, pixel for pixel, whatever
+// fonts the machine has: the game prints only the glyphs it carries.
+TEST(TitleScreenOnScreen, IsTheCoresFrameWhateverFontsAreInstalled) {
+  const PictureStore pictures;
+  Form1 form(pictures.pixels(), carriedGlyphs());
+  Session session(form);
+  session.game().Form_Load();
+  form.present();
+  Frame expected{clientWidth, clientHeight, {}};
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      expected.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
+    }
+  }
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("novaferry-fonts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratch / "none");
+  // No font at all, then each family a desktop may prefer for sans-serif.
+  std::vector<std::string> folders{(scratch / "none").string()};
+  for (const char* folder :
+       {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/urw-base35",
+        "/usr/share/fonts/truetype/noto", "/usr/share/fonts"}) {
+    if (std::filesystem::is_directory(folder)) {
+      folders.emplace_back(folder);
+    }
+  }
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    SCOPED_TRACE(folders[i]);
+    const std::filesystem::path config = scratch / ("fonts" + std::to_string(i) + ".conf");
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << folders[i]
+                          << "</dir><cachedir>" << (scratch / "cache").string()
+                          << "</cachedir></fontconfig>\n";
+    ProgramOnScreen game({"/usr/bin/env", "FONTCONFIG_FILE=" + config.string(), NOVAFERRY_BINARY},
+                         gameCaption, Desktop{});
+    const std::optional<Frame> shown =
+        game.waitForFrame([&](const Frame& frame) { return frame == expected; }, startTimeout);
+    const std::optional<Frame> last = game.capture();
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(shown) << differingPixels(*last, expected) << " pixels differ";
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace
