@@ -11,13 +11,13 @@ PictureStore::PictureStore() {
       continue;
     }
     // Every picture is opaque: a transparent colour shows as itself.
-    std::vector<Pixel>& pixels = storage_[static_cast<std::size_t>(info.picture)];
-    pixels.reserve(decoded.pixels.size());
-    for (const unsigned char index : decoded.pixels) {
-      const unsigned char* rgb = decoded.palette.data() + 3 * index;
-      pixels.push_back(Pixel{rgb[0]} << 16 | Pixel{rgb[1]} << 8 | rgb[2]);
+    std::array<Pixel, 256>& palette = palettes_[static_cast<std::size_t>(info.picture)];
+    for (std::size_t i = 0; i < decoded.palette.size() / 3 && i < palette.size(); ++i) {
+      const unsigned char* rgb = decoded.palette.data() + 3 * i;
+      palette[i] = Pixel{rgb[0]} << 16 | Pixel{rgb[1]} << 8 | rgb[2];
     }
-    views_[static_cast<std::size_t>(info.picture)] = PixelPicture{info.width, info.height, pixels};
+    views_[static_cast<std::size_t>(info.picture)] =
+        PixelPicture{info.width, info.height, {}, decoded.pixels, palette.data()};
   }
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "core/pixels.h"
 
 namespace novaferry {
 
-// The built-in pictures as the frame's pixels, converted once at start from
-// the build's decoding. The icon is the window's, not the playfield's: it is
-// left out.
+// The built-in pictures as the frame draws them: each GIF as the build decoded
+// it, an index a pixel, read in place, with its palette in the frame's
+// pixels. The icon is the window's, not the playfield's: it is left out.
 class PictureStore {
  public:
   PictureStore();
@@ -19,7 +18,7 @@ class PictureStore {
   const PicturePixels& pixels() const { return views_; }
 
  private:
-  std::array<std::vector<Pixel>, pictureTable.size()> storage_;
+  std::array<std::array<Pixel, 256>, pictureTable.size()> palettes_{};
   PicturePixels views_{};
 };
 

@@ -83,9 +83,14 @@ void Canvas::draw(const PixelPicture& picture, const Rect& part, int x, int y) {
   const int dx = from.x - (x + from.x - part.x);
   const int dy = from.y - (y + from.y - part.y);
   for (int row = to.y; row < to.y + to.h; ++row) {
-    const Pixel* source =
-        picture.pixels.data() + static_cast<std::size_t>((row + dy) * picture.width + to.x + dx);
-    std::copy_n(source, to.w, this->row(row) + to.x);
+    const auto from = static_cast<std::size_t>((row + dy) * picture.width + to.x + dx);
+    Pixel* into = this->row(row) + to.x;
+    if (picture.indices.empty()) {
+      std::copy_n(picture.pixels.data() + from, to.w, into);
+    } else {
+      std::transform(picture.indices.data() + from, picture.indices.data() + from + to.w, into,
+                     [&picture](std::uint8_t index) { return picture.palette[index]; });
+    }
   }
 }
 

@@ -20,7 +20,7 @@ class Canvas {
   Rect area() const { return Rect{0, 0, width_, height_}; }
   const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y * width_); }
   Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y * width_); }
-  PixelPicture view() const { return PixelPicture{width_, height_, pixels_}; }
+  PixelPicture view() const { return PixelPicture{width_, height_, pixels_, {}, nullptr}; }
 
   // The canvas made anew at that size in `colour`, in the room it has when
   // that is enough.

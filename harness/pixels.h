@@ -21,9 +21,10 @@ struct Pixels {
 
 inline Pixels pixelsOf(const PixelPicture& picture) {
   Pixels p{picture.width, picture.height, {}};
-  p.rgb.reserve(picture.pixels.size());
-  for (const Pixel pixel : picture.pixels) {
-    p.rgb.push_back(pixel & 0xFFFFFF);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      p.rgb.push_back(picture.at(x, y) & 0xFFFFFF);
+    }
   }
   return p;
 }

@@ -35,7 +35,7 @@ void start() {
     std::vector<Pixel>& pixels = game.storage[index];
     pixels.resize(static_cast<std::size_t>(picture.width * picture.height));
     page::copyPicture(picture.picture, pixels.data(), picture.width, picture.height);
-    game.pictures[index] = PixelPicture{picture.width, picture.height, pixels};
+    game.pictures[index] = PixelPicture{picture.width, picture.height, pixels, {}, nullptr};
   }
   game.form.emplace(game.pictures, carriedGlyphs());
   game.session.emplace(*game.form);

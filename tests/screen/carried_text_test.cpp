@@ -101,10 +101,14 @@ TEST_F(CarriedTextTest, TheScoreIsWhatSdl2TtfDrewOnItsBox) {
   form.setTitleVisible(false);
   for (const int score : {0, 7, 18, 406, 2147483647}) {
     const std::string text = "SCORE " + std::to_string(score);
-    Surface window(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(background.pixels.data()),
-                                                      clientWidth, clientHeight, 32,
-                                                      clientWidth * 4, SDL_PIXELFORMAT_RGB888));
-    Surface copy(SDL_ConvertSurfaceFormat(window.get(), SDL_PIXELFORMAT_RGB888, 0));
+    Surface copy(
+        SDL_CreateRGBSurfaceWithFormat(0, clientWidth, clientHeight, 32, SDL_PIXELFORMAT_RGB888));
+    for (int y = 0; y < clientHeight; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+      for (int x = 0; x < clientWidth; ++x) {
+        row[x] = background.at(x, y);
+      }
+    }
     const Surface line(
         TTF_RenderUTF8_Shaded(font.get(), text.c_str(), sdlColour(white), sdlColour(black)));
     SDL_Rect at{0, 0, 0, 0};
