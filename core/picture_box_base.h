@@ -5,9 +5,9 @@
 
 namespace novaferry {
 
-// What every binding's picture box keeps the same way: its place and size on
-// the window, its pen, font and colours, and whether it shows. The binding
-// owns the canvas: it draws the text and keeps the drawing.
+// What a picture box keeps besides its drawing: its place and size on the
+// window, its pen, font and colours, and whether it shows. The box that
+// derives from it owns the canvas: it draws the text and keeps the drawing.
 class PictureBoxBase : public PictureBox {
  public:
   PictureBoxBase(const Rect& created, Colour backColour, Colour foreColour, int points)

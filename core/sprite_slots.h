@@ -40,9 +40,8 @@ inline constexpr std::size_t spriteCount = [] {
   return n;
 }();
 
-// The window's three sprite arrays, jiki(0..4), teki(0..3) and hito(0..5), as
-// every binding keeps them: made as designed, each change telling what it
-// changed on the playfield.
+// The window's three sprite arrays, jiki(0..4), teki(0..3) and hito(0..5):
+// made as designed, each change telling what it changed on the playfield.
 class SpriteSlots {
  public:
   SpriteSlots();

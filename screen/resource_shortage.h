@@ -7,7 +7,7 @@
 namespace novaferry {
 
 // A step that fails for want of memory or of file descriptors seldom says so:
-// a font cannot be read, a picture seems broken, no renderer is found. Called
+// the display cannot be opened, a picture seems broken, no renderer is found. Called
 // after a failure, says which of the two the program is short of, if either.
 std::optional<std::string> resourceShortage();
 
