@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/key_codes.h"
 #include "core/form1_design.h"
+#include "core/key_codes.h"
 #include "web/page.h"
 
 namespace novaferry {
@@ -49,9 +49,8 @@ void EventLoop::start() {
 }
 
 void EventLoop::schedule() {
-  page::wakeAfter(
-      session_.form().timers().millisecondsToWait(std::chrono::steady_clock::now()), &onTimeout,
-      this);
+  page::wakeAfter(session_.form().timers().millisecondsToWait(std::chrono::steady_clock::now()),
+                  &onTimeout, this);
 }
 
 // A page that was hidden or frozen wakes late: the timers then run one tick
@@ -122,8 +121,9 @@ EM_BOOL EventLoop::onMouse(int type, const EmscriptenMouseEvent* event, void* lo
   EventLoop& self = *static_cast<EventLoop*>(loop);
   double width = 0;
   double height = 0;
-  if (event->button != 0 || emscripten_get_element_css_size(canvas, &width, &height) !=
-                                EMSCRIPTEN_RESULT_SUCCESS || width <= 0 || height <= 0) {
+  if (event->button != 0 ||
+      emscripten_get_element_css_size(canvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS ||
+      width <= 0 || height <= 0) {
     return EM_FALSE;
   }
   const int x = static_cast<int>(event->targetX * clientWidth / width);

@@ -40,7 +40,8 @@ int tableIndexOf(Function* function) {
 }
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "a rectangle is four whole numbers");
-static_assert(clientWidth == 500 && clientHeight == 350, "the page's script reads a 500 x 350 frame");
+static_assert(clientWidth == 500 && clientHeight == 350,
+              "the page's script reads a 500 x 350 frame");
 
 }  // namespace
 
