@@ -149,8 +149,8 @@ def main():
               f"{error.strerror}; choose another with --port", file=sys.stderr)
         return 1
     host, port = server.server_address[:2]
-    print(f"NOVAFERRY is at http://{host}:{port}/ (Ctrl+C stops it)", flush=True)
     try:
+        print(f"NOVAFERRY is at http://{host}:{port}/ (Ctrl+C stops it)", flush=True)
         server.serve_forever()
     except KeyboardInterrupt:
         pass
