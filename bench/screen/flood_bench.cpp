@@ -3,8 +3,8 @@
 // in about one second, as a stuck key or a broken keyboard might send them.
 //
 // It prints the game's CPU use, sampled every 100 ms from the start of the
-// flood (its peak, its mean over the flood and its mean over the 3 s after
-// it), its peak resident memory, and how long it takes to end after SIGTERM:
+// flood until 3 s after it (the peak sample, the mean over the flood and over
+// the 3 s after it), its peak resident memory, and how long it takes to end after SIGTERM:
 // the distribution over trials, each a fresh game signalled at a random moment
 // of the flood or after it. With --busy two more processes keep both cores
 // busy; NOVAFERRY_WINDOW_MANAGER=fluxbox runs everything under fluxbox.
@@ -161,9 +161,10 @@ void measureCpu(const Options& options) {
     }
     return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
   };
-  std::printf(
-      "\n  CPU during the flood: peak %.0f %%, mean %.0f %%; in the 3 s after: mean %.1f %%\n",
-      *std::max_element(during.begin(), during.end()), mean(during), mean(after));
+  std::vector<double> all = during;
+  all.insert(all.end(), after.begin(), after.end());
+  std::printf("\n  CPU: peak %.0f %%; mean %.0f %% during the flood, %.1f %% in the 3 s after it\n",
+              *std::max_element(all.begin(), all.end()), mean(during), mean(after));
   std::printf("  peak resident memory: %.1f MB\n",
               static_cast<double>(peakResidentKilobytes(pid)) / 1024);
 }
