@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -58,6 +59,11 @@ TEST(Start, AQuitSignalAtAnyMomentEndsTheGameWithStatus0) {
   const int signals[] = {SIGTERM, SIGINT, SIGHUP};
   ASSERT_FALSE(quitSignalsBlocked(::getpid())) << "the test itself holds the signals back";
   XvfbServer server;
+  XClient x(server.display());
+  std::unique_ptr<WindowManager> windowManager;
+  if (const std::string manager = windowManagerToUse(); !manager.empty()) {
+    windowManager = std::make_unique<WindowManager>(manager, server.display(), x);
+  }
   const std::string errors = ::testing::TempDir() + "novaferry_start_signal.txt";
   std::string failures;
   for (int i = 0; i < starts; ++i) {
