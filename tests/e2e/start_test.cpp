@@ -98,7 +98,14 @@ TEST(Start, TooFewFileDescriptorsAreNamedForEveryLimit) {
   ASSERT_EQ(::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC), 0) << std::strerror(errno);
   XvfbServer server;
   const std::string errors = ::testing::TempDir() + "novaferry_descriptors.txt";
-  for (int limit = 4; limit <= 9; ++limit) {
+  // The undefined-behaviour sanitizer checks a caught exception's type
+  // through a pipe of its own, for which a limit of 4 leaves no room.
+#ifdef NOVAFERRY_SANITIZED
+  constexpr int lowest = 5;
+#else
+  constexpr int lowest = 4;
+#endif
+  for (int limit = lowest; limit <= 9; ++limit) {
     ChildProcess game({"/usr/bin/prlimit", "--nofile=" + std::to_string(limit), NOVAFERRY_BINARY},
                       {{"DISPLAY", server.display()},
                        {"SDL_VIDEODRIVER", "x11"},
