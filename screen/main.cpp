@@ -13,6 +13,11 @@
 
 namespace {
 
+// The first code of the program's own, before the libraries' constructors
+// and main: from here on a quit signal waits to be taken up as a quit.
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const blockQuitSignalsFirst)() = novaferry::blockQuitSignals;
+
 int fail(const std::string& why) {
   std::fprintf(stderr, "novaferry: %s\n", why.c_str());
   return 1;

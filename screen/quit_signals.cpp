@@ -17,14 +17,24 @@ void endWithParent() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
+sigset_t quitSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
+  return signals;
+}
+
 }  // namespace
 
-QuitSignals::QuitSignals() {
-  sigemptyset(&signals_);
-  sigaddset(&signals_, SIGINT);
-  sigaddset(&signals_, SIGTERM);
-  sigaddset(&signals_, SIGHUP);
-  pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+void blockQuitSignals() {
+  const sigset_t signals = quitSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+QuitSignals::QuitSignals() : signals_(quitSignals()) {
+  blockQuitSignals();
   pthread_atfork(nullptr, nullptr, endWithParent);
 }
 

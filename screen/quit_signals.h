@@ -8,6 +8,10 @@
 
 namespace novaferry {
 
+// Blocks SIGINT, SIGTERM and SIGHUP in the calling thread and every thread it
+// starts from then on: one that arrives waits for the watcher.
+void blockQuitSignals();
+
 // Ends the program promptly, with status 0, on SIGINT, SIGTERM or SIGHUP (the
 // terminal closing). A signal becomes a quit event, and the program closes as
 // after the window was closed; where the event loop cannot take it up within

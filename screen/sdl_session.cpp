@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "screen/resource_shortage.h"
+
 namespace novaferry {
 namespace {
 
@@ -29,6 +31,7 @@ std::string displayDrivers() {
 }  // namespace
 
 SdlSession::SdlSession() {
+  requireFileDescriptors();
   // The program turns SIGINT and SIGTERM into a quit itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A driver named in SDL_VIDEODRIVER is used as it is, offscreen ones included.

@@ -1,27 +1,39 @@
 // The key-flood stress program: the real game on its own Xvfb takes a flood of
 // key events typed through XTest, 100,000 key presses (each with its release)
 // in about one second, as a stuck key or a broken keyboard might send them.
-// It prints, every 100 ms from the start of the flood, the game's CPU use and
-// resident memory, and how long the game takes to end after SIGTERM: once
-// while the flood is still coming, once after it.
 //
-//   bench/screen/flood_bench [KEYS] [SECONDS]
+// It prints the game's CPU use, sampled every 100 ms from the start of the
+// flood until 3 s after it (the peak sample, the mean over the flood and over
+// the 3 s after it), its peak resident memory, and how long it takes to end after SIGTERM:
+// the distribution over trials, each a fresh game signalled at a random moment
+// of the flood or after it. With --busy two more processes keep both cores
+// busy; NOVAFERRY_WINDOW_MANAGER=fluxbox runs everything under fluxbox.
+//
+//   bench/screen/flood_bench [--keys=N] [--seconds=S] [--trials=N] [--busy]
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "harness/program_on_screen.h"
 
@@ -35,29 +47,27 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// User and system time of a process so far, in seconds.
+// Time all threads of a process have run so far, in seconds, to the
+// nanosecond: the scheduler's own count, not the 10 ms ticks of /proc/PID/stat.
 double cpuSeconds(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  unsigned long long user = 0;
-  unsigned long long system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) {
-      user = std::stoull(field);
-    } else if (i == 15) {
-      system = std::stoull(field);
+  unsigned long long total = 0;
+  std::error_code ignored;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    unsigned long long ran = 0;
+    if (schedstat >> ran) {
+      total += ran;
     }
   }
-  return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  return static_cast<double>(total) / 1e9;
 }
 
-long residentKilobytes(pid_t pid) {
+long peakResidentKilobytes(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(file, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) {
+    if (line.rfind("VmHWM:", 0) == 0) {
       return std::stol(line.substr(6));
     }
   }
@@ -65,8 +75,9 @@ long residentKilobytes(pid_t pid) {
 }
 
 // Types `keys` presses and releases of the arrow keys at the game's window
-// over `seconds`, from a connection of its own.
-void flood(const std::string& display, Window window, int keys, double seconds) {
+// over `seconds`, from a connection of its own; stops early once `stop` is set.
+void flood(const std::string& display, Window window, int keys, double seconds,
+           const std::atomic<bool>& stop) {
   Display* x = XOpenDisplay(display.c_str());
   if (x == nullptr) {
     throw std::runtime_error("cannot connect to " + display);
@@ -75,7 +86,7 @@ void flood(const std::string& display, Window window, int keys, double seconds) 
   const KeyCode arrows[] = {XKeysymToKeycode(x, XK_Up), XKeysymToKeycode(x, XK_Down)};
   constexpr int slices = 100;
   const auto start = Clock::now();
-  for (int slice = 0; slice < slices; ++slice) {
+  for (int slice = 0; slice < slices && !stop; ++slice) {
     for (int i = slice * keys / slices; i < (slice + 1) * keys / slices; ++i) {
       XTestFakeKeyEvent(x, arrows[i % 2], True, CurrentTime);
       XTestFakeKeyEvent(x, arrows[i % 2], False, CurrentTime);
@@ -86,57 +97,153 @@ void flood(const std::string& display, Window window, int keys, double seconds) 
                     std::chrono::duration<double>(seconds * (slice + 1) / slices)));
   }
   XSync(x, False);
-  std::printf("  flood: %d key presses typed in %.2f s\n", keys, secondsSince(start));
   XCloseDisplay(x);
 }
 
-// Samples the game every 100 ms from the start of the flood until `sigtermAt`,
-// then sends SIGTERM and says how long the game took to end, and how.
-void run(const char* binary, int keys, double seconds, double sigtermAt) {
-  ProgramOnScreen game(binary, "NOVAFERRY ver1.00");
+struct Options {
+  int keys = 100000;
+  double seconds = 1.0;
+  int trials = 20;
+  bool busy = false;
+};
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--keys=", 0) == 0) {
+      options.keys = std::atoi(arg.c_str() + 7);
+    } else if (arg.rfind("--seconds=", 0) == 0) {
+      options.seconds = std::atof(arg.c_str() + 10);
+    } else if (arg.rfind("--trials=", 0) == 0) {
+      options.trials = std::atoi(arg.c_str() + 9);
+    } else if (arg == "--busy") {
+      options.busy = true;
+    } else {
+      throw std::runtime_error("unknown option " + arg +
+                               "; usage: flood_bench [--keys=N] [--seconds=S] [--trials=N] "
+                               "[--busy]");
+    }
+  }
+  return options;
+}
+
+// One run of the whole flood with its CPU samples: how much the game takes.
+void measureCpu(const Options& options) {
+  ProgramOnScreen game(NOVAFERRY_BINARY, "NOVAFERRY ver1.00");
   std::this_thread::sleep_for(milliseconds(500));
   const pid_t pid = game.process().pid();
+  std::atomic<bool> stop{false};
   const auto start = Clock::now();
-  std::thread typist([&] { flood(game.display(), game.window(), keys, seconds); });
-  std::printf("  %6s %10s %10s\n", "t (s)", "CPU (%)", "RSS (MB)");
+  std::thread typist(
+      [&] { flood(game.display(), game.window(), options.keys, options.seconds, stop); });
+  std::vector<double> during;
+  std::vector<double> after;
   double lastCpu = cpuSeconds(pid);
   auto lastSample = start;
-  while (secondsSince(start) < sigtermAt) {
+  std::printf("  CPU (%%) every 100 ms:");
+  while (secondsSince(start) < options.seconds + 3) {
     std::this_thread::sleep_until(lastSample + milliseconds(100));
     const double cpu = cpuSeconds(pid);
     const auto now = Clock::now();
-    const double share = (cpu - lastCpu) / std::chrono::duration<double>(now - lastSample).count();
-    std::printf("  %6.1f %10.0f %10.1f\n", secondsSince(start), 100 * share,
-                static_cast<double>(residentKilobytes(pid)) / 1024);
+    const double share =
+        100 * (cpu - lastCpu) / std::chrono::duration<double>(now - lastSample).count();
+    (secondsSince(start) <= options.seconds + 0.05 ? during : after).push_back(share);
+    std::printf(" %.0f", share);
     lastCpu = cpu;
     lastSample = now;
   }
+  typist.join();
+  const auto mean = [](const std::vector<double>& v) {
+    double sum = 0;
+    for (const double x : v) {
+      sum += x;
+    }
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+  };
+  std::vector<double> all = during;
+  all.insert(all.end(), after.begin(), after.end());
+  std::printf("\n  CPU: peak %.0f %%; mean %.0f %% during the flood, %.1f %% in the 3 s after it\n",
+              *std::max_element(all.begin(), all.end()), mean(during), mean(after));
+  std::printf("  peak resident memory: %.1f MB\n",
+              static_cast<double>(peakResidentKilobytes(pid)) / 1024);
+}
+
+// A fresh game, SIGTERM at `at` seconds from the start of the flood: the
+// milliseconds until it has ended, and whether it ended with status 0.
+std::pair<double, bool> sigtermLatency(const Options& options, double at) {
+  ProgramOnScreen game(NOVAFERRY_BINARY, "NOVAFERRY ver1.00");
+  std::this_thread::sleep_for(milliseconds(300));
+  const pid_t pid = game.process().pid();
+  // Told of the end the moment it comes, not at the next poll.
+  const int exited = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (exited < 0) {
+    throw std::runtime_error(std::string("pidfd_open: ") + std::strerror(errno));
+  }
+  std::atomic<bool> stop{false};
+  const auto start = Clock::now();
+  std::thread typist(
+      [&] { flood(game.display(), game.window(), options.keys, options.seconds, stop); });
+  std::this_thread::sleep_until(
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(at)));
   const auto signalled = Clock::now();
   game.process().signal(SIGTERM);
-  const std::optional<ChildExit> ended = game.process().waitFor(milliseconds(60000));
+  pollfd end{exited, POLLIN, 0};
+  const bool ended = ::poll(&end, 1, 60000) == 1;
   const double latency = secondsSince(signalled) * 1000;
+  ::close(exited);
+  stop = true;
   typist.join();
-  if (!ended) {
-    std::printf("  SIGTERM at %.1f s: still running a minute later\n", sigtermAt);
-  } else if (WIFEXITED(ended->status)) {
-    std::printf("  SIGTERM at %.1f s: ended after %.0f ms with status %d\n", sigtermAt, latency,
-                WEXITSTATUS(ended->status));
-  } else {
-    std::printf("  SIGTERM at %.1f s: killed by signal %d after %.0f ms\n", sigtermAt,
-                WTERMSIG(ended->status), latency);
+  const std::optional<ChildExit> status = game.process().waitFor(milliseconds(ended ? 5000 : 0));
+  return {latency, status && WIFEXITED(status->status) && WEXITSTATUS(status->status) == 0};
+}
+
+void measureLatency(const Options& options) {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_real_distribution<double> during(0.05, options.seconds);
+  std::vector<double> latencies;
+  int clean = 0;
+  for (int trial = 0; trial < options.trials; ++trial) {
+    // Every fourth trial once the flood is over, as a baseline.
+    const double at = trial % 4 == 3 ? options.seconds + 1 : during(random);
+    const auto [latency, status0] = sigtermLatency(options, at);
+    latencies.push_back(latency);
+    clean += status0 ? 1 : 0;
   }
+  std::sort(latencies.begin(), latencies.end());
+  const auto at = [&](double q) {
+    return latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1) + 0.5)];
+  };
+  std::printf(
+      "  SIGTERM to exit over %d trials (ms): min %.1f, median %.1f, 90th %.1f, max %.1f; "
+      "%d ended with status 0\n",
+      options.trials, at(0), at(0.5), at(0.9), at(1), clean);
+  std::printf("  all (ms):");
+  for (const double l : latencies) {
+    std::printf(" %.1f", l);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int keys = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 1.0;
   try {
-    std::printf("SIGTERM during the flood:\n");
-    run(NOVAFERRY_BINARY, keys, seconds, seconds / 2);
-    std::printf("SIGTERM after the flood:\n");
-    run(NOVAFERRY_BINARY, keys, seconds, seconds + 3);
+    const Options options = parse(argc, argv);
+    std::vector<std::unique_ptr<ChildProcess>> burners;
+    if (options.busy) {
+      for (int i = 0; i < 2; ++i) {
+        burners.push_back(std::make_unique<ChildProcess>(
+            std::vector<std::string>{"/bin/sh", "-c", "while :; do :; done"},
+            std::vector<EnvironmentChange>{}));
+      }
+    }
+    const std::string manager = windowManagerToUse();
+    std::printf("%d key presses in %.1f s, %s, %s:\n", options.keys, options.seconds,
+                manager.empty() ? "bare X server" : ("under " + manager).c_str(),
+                options.busy ? "both cores kept busy" : "cores otherwise idle");
+    measureCpu(options);
+    measureLatency(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "flood_bench: %s\n", error.what());
     return 1;

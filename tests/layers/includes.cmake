@@ -7,7 +7,9 @@ set(layers
   "rules|rules/|${standard}"
   "core|rules/ core/|${standard}"
   "assets|core/ assets/|${standard}|^SDL[a-z_]*\\.h$|^gif_lib\\.h$"
-  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}"
+  # The driver reads and writes file descriptors itself, the same way in
+  # both of its builds.
+  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}|^unistd\\.h$|^fcntl\\.h$"
   "tools/draw_assets|core/|.*"
   "tools/draw_glyphs|core/ tools/draw_glyphs/|.*"
   "harness|rules/ core/ assets/ harness/|.*"

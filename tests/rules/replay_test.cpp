@@ -125,6 +125,7 @@ TEST(Replay, StopsAtTheFirstBadLineAfterTheEventsBeforeIt) {
       {"rand 0.99999999999999999999e1\n", 1,
        "line 1: random value 0.99999999999999999999e1 out of range 0 <= V < 1\n"},
       {"rand -0.5\n", 1, "line 1: random value -0.5 out of range 0 <= V < 1\n"},
+      {"rand -1e-400\n", 1, "line 1: random value -1e-400 out of range 0 <= V < 1\n"},
       {"key 32\n\nrand 0.5\ntick 3\n", 2, "line 4: random queue empty\n"},
       // A bad word is quoted up to 32 bytes, however long it is.
       {"key " + std::string(32, '7') + "\n", 1,
@@ -162,6 +163,12 @@ TEST(Replay, KeepsRandomValuesBelowOne) {
       {"0.0000099999999999999999999e+5", 16},
       {"0.0666666", 2},
       {"0.0667", 3},
+      // Below the smallest normal float every value reads as 0, the lowest
+      // roll, also where the C library calls the double out of range.
+      {"1.1754944e-38", 2},
+      {"1.1754942e-38", 2},
+      {"4.9e-324", 2},
+      {"1e-400", 2},
   };
   for (const auto& c : cases) {
     const ReplayRun r = replay(firstRollScript(c.value));

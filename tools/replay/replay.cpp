@@ -1,130 +1,73 @@
 #include "tools/replay/replay.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <istream>
+#include <new>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules/game.h"
+#include "tools/replay/error_text.h"
 #include "tools/replay/event_json.h"
+#include "tools/replay/script_numbers.h"
 #include "tools/replay/scripted_platform.h"
 
 namespace novaferry {
 
 namespace {
 
-struct ScriptError {
-  std::string message;
-};
-
 // The output can no longer be written; error is the failing call's errno.
 struct WriteFailed {
   int error;
 };
 
-// A stream keeps no reason for a failure: the failing system call left it in
-// errno, or nothing did.
-const char* reason(int error) {
-  return std::strerror(error != 0 ? error : EIO);
-}
+// The script can no longer be read; error is the failing call's errno.
+struct ReadFailed {
+  int error;
+};
 
-// A bad word as an error line quotes it: never more than a short prefix, so
-// that a huge line makes a short message.
-std::string quote(const std::string& word) {
-  constexpr std::size_t kShown = 32;
-  return word.size() <= kShown ? word : word.substr(0, kShown) + "...";
-}
+// The words of a script line, taken one at a time: a line may hold millions.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) {
-    out.push_back(w);
-  }
-  return out;
-}
-
-long long parseWhole(const std::string& word, long long lo, long long hi, const char* what) {
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size()) {
-    throw ScriptError{"bad number '" + quote(word) + "'"};
-  }
-  if (v < lo || v > hi) {
-    throw ScriptError{std::string(what) + " " + quote(word) + " out of range " +
-                      std::to_string(lo) + ".." + std::to_string(hi)};
-  }
-  return v;
-}
-
-// Whether a decimal text stands for a value below 1: its first significant
-// digit, exponent included, lies right of the point.
-bool decimalBelowOne(std::string_view text) {
-  const std::size_t e = text.find_first_of("eE");
-  long long exponent = 0;
-  if (e != std::string_view::npos) {
-    std::string_view digits = text.substr(e + 1);
-    if (digits.starts_with('+')) {
-      digits.remove_prefix(1);
+  // The next word; empty after the last.
+  std::string_view next() {
+    const std::size_t start = rest_.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) {
+      rest_ = {};
+      return {};
     }
-    std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    rest_.remove_prefix(start);
+    const std::size_t end = std::min(rest_.find_first_of(kBlanks), rest_.size());
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
   }
-  const std::string_view mantissa = text.substr(0, e);
-  const std::size_t lead = mantissa.find_first_not_of("0.");
-  if (lead == std::string_view::npos) {
-    return true;
-  }
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const long long power = lead < point ? static_cast<long long>(point - lead) - 1
-                                       : -static_cast<long long>(lead - point);
-  return power + exponent < 0;
-}
 
-// The platform's numbers are single precision: round toward zero so that a
-// value just below 1 never becomes 1, even where the double already did.
-// Not every standard library the driver is built with reads a double with
-// std::from_chars; strtod in the program's "C" locale reads the same decimal
-// forms once a sign, hexadecimal and leading blanks are ruled out.
-float parseRandom(const std::string& word) {
-  const bool decimal = !word.empty() && word[0] != '+' &&
-                       !std::isspace(static_cast<unsigned char>(word[0])) &&
-                       word.find_first_of("xXpP") == std::string::npos;
-  char* end = nullptr;
-  errno = 0;
-  double v = decimal ? std::strtod(word.c_str(), &end) : 0.0;
-  if (!decimal || end != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(v)) {
-    throw ScriptError{"bad number '" + quote(word) + "'"};
-  }
-  if (v == 1.0 && decimalBelowOne(word)) {
-    v = std::nextafter(1.0, 0.0);
-  }
-  if (!(v >= 0.0 && v < 1.0)) {
-    throw ScriptError{"random value " + quote(word) + " out of range 0 <= V < 1"};
-  }
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) > v) {
-    f = std::nextafter(f, 0.0f);
-  }
-  return f;
+ private:
+  static constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  std::string_view rest_;
+};
+
+int cannotWrite(std::ostream& err, int error) {
+  err << "novaferry-replay: cannot write the output: " << errorText(error) << '\n';
+  return 1;
 }
 
 int cannotRead(std::ostream& err, std::string_view scriptName, int error) {
-  err << "novaferry-replay: cannot read " << scriptName << ": " << reason(error) << '\n';
+  err << "novaferry-replay: cannot read " << scriptName << ": " << errorText(error) << '\n';
   return 2;
 }
 
 class Replay {
  public:
   explicit Replay(std::ostream& out) : out_(out), game_(platform_) {}
+
+  long lineNo() const { return lineNo_; }
 
   void load() {
     platform_.beginEvent();
@@ -134,58 +77,53 @@ class Replay {
 
   // Plays the script to its end or to its first bad line; returns the exit
   // status. The lines so far are flushed before any error is reported.
-  int play(std::istream& script, std::string_view scriptName, std::ostream& err) {
+  int play(std::istream& script, std::ostream& err) {
     std::string line;
-    for (long lineNo = 1;; ++lineNo) {
-      errno = 0;
-      const bool gotLine = static_cast<bool>(std::getline(script, line));
-      // A script tied to the output (standard input) flushes it first.
-      failIfUnwritten();
-      if (!gotLine) {
-        break;
-      }
-      const std::vector<std::string> w = words(line);
-      if (w.empty() || w[0][0] == '#') {
-        continue;
-      }
+    for (lineNo_ = 1; nextLine(script, line); ++lineNo_) {
       try {
-        run(w);
+        run(line);
       } catch (const ScriptError& e) {
         flush();
-        err << "line " << lineNo << ": " << e.message << '\n';
+        err << "line " << lineNo_ << ": " << e.message << '\n';
         return 2;
       } catch (const RandomQueueEmpty& e) {
         flush();
-        err << "line " << lineNo << ": " << e.what() << '\n';
+        err << "line " << lineNo_ << ": " << e.what() << '\n';
         return 2;
       }
     }
-    const int readError = errno;
     flush();
-    return script.bad() ? cannotRead(err, scriptName, readError) : 0;
+    return 0;
   }
 
-  void run(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
+  void run(std::string_view line) {
+    Words words(line);
+    const std::string_view cmd = words.next();
+    if (cmd.empty() || cmd[0] == '#') {
+      return;
+    }
     if (cmd == "key") {
-      expectArgs(w, 2, 3);
-      auto keyCode = static_cast<std::uint16_t>(parseWhole(w[1], 0, 65535, "key code"));
+      const std::vector<std::string_view> w = arguments(words, cmd, 1, 2);
+      auto keyCode = static_cast<std::uint16_t>(parseWhole(w[0], 0, 65535, "key code"));
       const auto shift = static_cast<std::uint16_t>(
-          w.size() > 2 ? parseWhole(w[2], 0, 65535, "modifier state") : 0);
+          w.size() > 1 ? parseWhole(w[1], 0, 65535, "modifier state") : 0);
       platform_.beginEvent();
       game_.Form_KeyDown(keyCode, shift);
       emit("key");
     } else if (cmd == "tick") {
-      expectArgs(w, 1, 2);
-      const long long n = w.size() > 1 ? parseWhole(w[1], 0, 2147483647, "tick count") : 1;
+      const std::vector<std::string_view> w = arguments(words, cmd, 0, 1);
+      const long long n = w.empty() ? 1 : parseWhole(w[0], 0, 2147483647, "tick count");
       for (long long i = 0; i < n; ++i) {
         fire();
       }
     } else if (cmd == "rand") {
-      expectArgs(w, 2, w.size());
+      // All of the line's values or none of them.
       std::vector<float> values;
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        values.push_back(parseRandom(w[i]));
+      for (std::string_view v = words.next(); !v.empty(); v = words.next()) {
+        values.push_back(parseRandom(v));
+      }
+      if (values.empty()) {
+        throw ScriptError{"rand: missing argument"};
       }
       for (const float r : values) {
         platform_.queueRandom(r);
@@ -195,14 +133,53 @@ class Replay {
     }
   }
 
+  // Whether the lines so far could be written; if not, says so on err.
+  bool flushed(std::ostream& err) {
+    try {
+      flush();
+      return true;
+    } catch (const WriteFailed& e) {
+      cannotWrite(err, e.error);
+      return false;
+    }
+  }
+
  private:
-  static void expectArgs(const std::vector<std::string>& w, std::size_t lo, std::size_t hi) {
+  void flush() {
+    errno = 0;
+    out_.flush();
+    failIfUnwritten();
+  }
+
+  // The next line of the script, false at its end. A script tied to the
+  // output (standard input) flushes it first.
+  bool nextLine(std::istream& script, std::string& line) {
+    errno = 0;
+    bool got = false;
+    try {
+      got = static_cast<bool>(std::getline(script, line));
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+      throw ReadFailed{errno};
+    }
+    failIfUnwritten();
+    return got;
+  }
+
+  static std::vector<std::string_view> arguments(Words& words, std::string_view cmd, std::size_t lo,
+                                                 std::size_t hi) {
+    std::vector<std::string_view> w;
+    for (std::string_view a = words.next(); !a.empty(); a = words.next()) {
+      if (w.size() == hi) {
+        throw ScriptError{std::string(cmd) + ": too many arguments"};
+      }
+      w.push_back(a);
+    }
     if (w.size() < lo) {
-      throw ScriptError{w[0] + ": missing argument"};
+      throw ScriptError{std::string(cmd) + ": missing argument"};
     }
-    if (w.size() > hi) {
-      throw ScriptError{w[0] + ": too many arguments"};
-    }
+    return w;
   }
 
   // A firing goes to whichever timer runs at that moment, Timer1 first.
@@ -235,15 +212,10 @@ class Replay {
     }
   }
 
-  void flush() {
-    errno = 0;
-    out_.flush();
-    failIfUnwritten();
-  }
-
   std::ostream& out_;
   ScriptedPlatform platform_;
   Game game_;
+  long lineNo_ = 0;
 };
 
 }  // namespace
@@ -253,13 +225,27 @@ int runReplay(std::istream& script, std::string_view scriptName, std::ostream& o
   if (!script) {
     return cannotRead(err, scriptName, errno);
   }
+  // A failed read comes back as the failure itself, so that running out of
+  // memory for a huge line is not taken for an unreadable script.
+  script.exceptions(std::ios::badbit);
   Replay replay(out);
   try {
     replay.load();
-    return replay.play(script, scriptName, err);
+    return replay.play(script, err);
   } catch (const WriteFailed& e) {
-    err << "novaferry-replay: cannot write the output: " << reason(e.error) << '\n';
-    return 1;
+    return cannotWrite(err, e.error);
+  } catch (const ReadFailed& e) {
+    return replay.flushed(err) ? cannotRead(err, scriptName, e.error) : 1;
+  } catch (const std::bad_alloc&) {
+    if (!replay.flushed(err)) {
+      return 1;
+    }
+    err << "novaferry-replay: out of memory";
+    if (replay.lineNo() > 0) {
+      err << " at line " << replay.lineNo();
+    }
+    err << '\n';
+    return 3;
   }
 }
 
