@@ -12,7 +12,8 @@
 namespace novaferry::e2e {
 
 EnvironmentChange sanitizerOptions() {
-  return {"LSAN_OPTIONS", std::string("suppressions=") + SYSTEM_LEAKS_FILE};
+  return {"LSAN_OPTIONS",
+          std::string("suppressions=") + SYSTEM_LEAKS_FILE + ":print_suppressions=0"};
 }
 
 std::string windowManagerToUse() {

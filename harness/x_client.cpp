@@ -377,4 +377,89 @@ void XClient::changeState(Window window, bool add, const std::string& state,
   XSync(display_, False);
 }
 
+std::vector<std::string> XClient::atoms(Window window, const std::string& property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<std::string> names;
+  if (XGetWindowProperty(display_, window, atom(property.c_str()), 0, 1024, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) != Success ||
+      data == nullptr) {
+    return names;
+  }
+  const auto* list = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count; ++i) {
+    char* name = XGetAtomName(display_, list[i]);
+    names.emplace_back(name);
+    XFree(name);
+  }
+  XFree(data);
+  return names;
+}
+
+std::vector<long> XClient::values(Window window, const std::string& property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> found;
+  if (XGetWindowProperty(display_, window, atom(property.c_str()), 0, 1024, False, AnyPropertyType,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* list = reinterpret_cast<const long*>(data);
+    found.assign(list, list + count);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return found;
+}
+
+long XClient::wmState(Window window) {
+  const Atom state = atom("WM_STATE");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  long value = WithdrawnState;
+  if (XGetWindowProperty(display_, window, state, 0, 2, False, state, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr && count > 0) {
+    value = *reinterpret_cast<const long*>(data);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return value;
+}
+
+void XClient::minimize(Window window) {
+  XIconifyWindow(display_, window, DefaultScreen(display_));
+  XSync(display_, False);
+}
+
+void XClient::activate(Window window) {
+  // 2: asked for by a pager or a tool.
+  XEvent event = clientMessage(window, atom("_NET_ACTIVE_WINDOW"), {2, CurrentTime, 0});
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
+void XClient::resize(Window window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void XClient::setRootCardinals(const std::string& property, const std::vector<long>& values) {
+  XChangeProperty(display_, DefaultRootWindow(display_), atom(property.c_str()), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
+                  static_cast<int>(values.size()));
+  XSync(display_, False);
+}
+
 }  // namespace novaferry::e2e

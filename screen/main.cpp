@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "core/title_screen.h"
 #include "rules/game.h"
+#include "screen/command_line.h"
 #include "screen/display_loss.h"
 #include "screen/event_inbox.h"
 #include "screen/event_loop.h"
@@ -25,8 +27,11 @@ int fail(const std::string& why) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace novaferry;
+  if (const std::optional<int> answered = answerCommandLine(argc, argv)) {
+    return *answered;
+  }
   try {
     QuitSignals signals;
     watchTheDisplay();

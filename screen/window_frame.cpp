@@ -5,50 +5,37 @@
 
 #include <algorithm>
 
+#include "core/form1_design.h"
+
 namespace novaferry {
 namespace {
 
-// The window manager hints of the Motif toolkit, which desktop window
-// managers still read for the functions and decorations of a frame.
-struct MotifHints {
-  unsigned long flags;
-  unsigned long functions;
-  unsigned long decorations;
-  long inputMode;
-  unsigned long status;
-};
-
-constexpr unsigned long hintsFunctions = 1;
-constexpr unsigned long hintsDecorations = 2;
-constexpr unsigned long functionMove = 4;
-constexpr unsigned long functionClose = 32;
-constexpr unsigned long decorationBorder = 2;
-constexpr unsigned long decorationTitle = 8;
-constexpr unsigned long decorationMenu = 16;
-
-}  // namespace
-
-SDL_Point centredOnScreen(int width, int height) {
+SDL_Point centredIn(int display, int width, int height) {
   SDL_Rect area{0, 0, width, height};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) {
-    SDL_GetDisplayBounds(0, &area);
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) {
+    SDL_GetDisplayBounds(display, &area);
   }
   return SDL_Point{area.x + std::max(0, (area.w - width) / 2),
                    area.y + std::max(0, (area.h - height) / 2)};
 }
 
-void removeResizingAndBoxes(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    return;
-  }
-  Display* display = info.info.x11.display;
-  const Atom hintsAtom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  MotifHints hints{hintsFunctions | hintsDecorations, functionMove | functionClose,
-                   decorationBorder | decorationTitle | decorationMenu, 0, 0};
-  XChangeProperty(display, info.info.x11.window, hintsAtom, hintsAtom, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&hints), 5);
+}  // namespace
+
+SDL_Point centredOnScreen(int width, int height) {
+  return centredIn(0, width, height);
+}
+
+void centreInUsableArea(SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const SDL_Point at = centredIn(std::max(0, SDL_GetWindowDisplayIndex(window)), width, height);
+  SDL_SetWindowPosition(window, at.x, at.y);
+}
+
+void letTheWindowBeResized(SDL_Window* window) {
+  SDL_SetWindowResizable(window, SDL_TRUE);
+  SDL_SetWindowMinimumSize(window, clientWidth, clientHeight);
 }
 
 void coverTheScreen(SDL_Window* window, std::optional<SDL_Rect>& before) {

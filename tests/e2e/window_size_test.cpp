@@ -55,6 +55,46 @@ TEST_F(GameOnScreen, MaximizedOrFullscreenTheTitleScreenIsWholeAtTwiceItsSize) {
   }
 }
 
+// Waits until the window manager has the window in that ICCCM state.
+bool reachesState(ProgramOnScreen& game, long state) {
+  const auto deadline = std::chrono::steady_clock::now() + settleTimeout;
+  while (game.x().wmState(game.window()) != state) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  return true;
+}
+
+TEST_F(GameOnScreen, MinimizedAndRestoredTheTitleScreenComesBackWhole) {
+  if (!game().underWindowManager()) {
+    GTEST_SKIP() << "only a window manager minimizes";
+  }
+  game().x().minimize(game().window());
+  ASSERT_TRUE(reachesState(game(), IconicState)) << windowManagerToUse() << " did not minimize";
+  EXPECT_FALSE(game().capture()) << "still on screen";
+  game().x().activate(game().window());
+  ASSERT_TRUE(reachesState(game(), NormalState)) << windowManagerToUse() << " did not restore";
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
+  EXPECT_TRUE(game().process().running());
+}
+
+// Given any size, the window shows the playfield whole and centred. (Its
+// size hints keep a window manager's drag from making it smaller.)
+TEST_F(GameOnScreen, ResizedTheWindowShowsThePlayfieldWholeAndCentred) {
+  // All of it on the screen, where it can be read back.
+  game().x().move(game().window(), 0, 0);
+  game().x().resize(game().window(), 1010, 720);
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, [](const Frame& frame) {
+    return frame.width == 1010 && frame.height == 720;
+  })) << "not whole at 1010 x 720, twice the size between black bars";
+  game().x().resize(game().window(), 800, 500);
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, [](const Frame& frame) {
+    return frame.width == 800 && frame.height == 500;
+  })) << "not whole at 800 x 500, 1:1 between black bars";
+}
+
 TEST_F(GameOnScreen, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   for (const auto& [key, modifier] : {std::pair<KeySym, KeySym>{XK_F11, NoSymbol},
                                       std::pair<KeySym, KeySym>{XK_Return, XK_Alt_L}}) {
