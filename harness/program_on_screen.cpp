@@ -69,6 +69,9 @@ ProgramOnScreen::ProgramOnScreen(const std::vector<std::string>& command,
   if (const std::string manager = windowManagerToUse(); !manager.empty()) {
     windowManager_ = std::make_unique<WindowManager>(manager, server_.display(), *x_);
   }
+  if (desktop.panelHeight > 0) {
+    x_->addPanel(desktop.width, desktop.height, desktop.panelHeight);
+  }
   started_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<ChildProcess>(
       command,

@@ -462,4 +462,38 @@ void XClient::setRootCardinals(const std::string& property, const std::vector<lo
   XSync(display_, False);
 }
 
+void XClient::addPanel(int screenWidth, int screenHeight, int height) {
+  const std::vector<long> usable{0, 0, screenWidth, screenHeight - height};
+  if (!windowManagerRuns()) {
+    setRootCardinals("_NET_WORKAREA", usable);
+    return;
+  }
+  const Window panel = XCreateSimpleWindow(
+      display_, DefaultRootWindow(display_), 0, screenHeight - height,
+      static_cast<unsigned>(screenWidth), static_cast<unsigned>(height), 0, 0, 0);
+  const Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+  XChangeProperty(display_, panel, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dock), 1);
+  const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screenWidth - 1};
+  XChangeProperty(display_, panel, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 12);
+  XChangeProperty(display_, panel, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 4);
+  XMapWindow(display_, panel);
+  XSync(display_, False);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // One area for each virtual desktop: the first is the one shown.
+  const auto firstArea = [this] {
+    std::vector<long> area = values(DefaultRootWindow(display_), "_NET_WORKAREA");
+    area.resize(4);
+    return area;
+  };
+  while (firstArea() != usable) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("the window manager did not leave the panel out of its work area");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace novaferry::e2e

@@ -90,6 +90,11 @@ class XClient {
   void activate(Window window);
   // Asks for a new size of the window, as a tool like xdotool windowsize does.
   void resize(Window window, int width, int height);
+  // Puts a dock along the bottom edge of a screen of that size that keeps
+  // `height` pixels for itself, as a desktop's panel does, and waits until
+  // the usable area (_NET_WORKAREA) leaves it out. With no window manager to
+  // work that out, sets the usable area itself.
+  void addPanel(int screenWidth, int screenHeight, int height);
   // Sets a root window property of 32-bit values, as a desktop's panel or
   // window manager does: "_NET_WORKAREA".
   void setRootCardinals(const std::string& property, const std::vector<long>& values);

@@ -88,10 +88,13 @@ SdlSession::SdlSession() {
   }
   // Where the display takes pixels straight from the program, the window's
   // frames go to it without loading a graphics driver for nothing. A Wayland
-  // window has no such path: its frames must pass through one.
+  // window has no such path: its frames pass through EGL and OpenGL ES,
+  // which, unlike desktop OpenGL, need nothing of X.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "x11" || driver == "offscreen") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else if (driver == "wayland") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
   }
   // Keys are read as keys; no input method is needed.
   SDL_StopTextInput();

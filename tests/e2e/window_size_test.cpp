@@ -181,5 +181,31 @@ TEST(StartSize, At192DotsPerInchTheWindowOpensTwiceAsLargeOnA4kScreen) {
   EXPECT_TRUE(title) << "no whole title screen at twice its size";
 }
 
+// On a small HiDPI screen, 1366 x 768 at 192 dpi with a 40-pixel panel at
+// the bottom, the window opens twice as large in the middle of what the panel
+// leaves, frame and all, rather than behind the panel.
+TEST(StartSize, OnASmallHiDpiScreenTheWindowOpensInTheMiddleOfTheUsableArea) {
+  // Where a window manager places it, it may go by its own rules: fluxbox
+  // keeps the frame's top where the window asked, openbox keeps the work area
+  // as it is for this panel.
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "the placement is the window manager's";
+  }
+  Desktop desktop{1366, 768, "Xft.dpi:\t192\n"};
+  desktop.panelHeight = 40;
+  constexpr int usableHeight = 768 - 40;
+  ProgramOnScreen game(NOVAFERRY_BINARY, gameCaption, desktop);
+  const std::optional<WindowGeometry> client = game.x().geometry(game.window());
+  const std::optional<WindowGeometry> frame = game.x().frameGeometry(game.window());
+  ASSERT_TRUE(client && frame);
+  EXPECT_EQ(client->width, 2 * clientWidth);
+  EXPECT_EQ(client->height, 2 * clientHeight);
+  EXPECT_GE(frame->y, 0);
+  EXPECT_LE(frame->y + frame->height, usableHeight) << "the window reaches behind the panel";
+  // Centred, within a pixel of rounding.
+  EXPECT_NEAR(frame->y, usableHeight - (frame->y + frame->height), 1);
+  EXPECT_NEAR(frame->x, 1366 - (frame->x + frame->width), 1);
+}
+
 }  // namespace
 }  // namespace novaferry::e2e
