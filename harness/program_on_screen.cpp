@@ -52,6 +52,9 @@ WindowManager::WindowManager(const std::string& name, const std::string& display
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (!x.windowManagerManages(startTimeout)) {
+    throw std::runtime_error("the window manager " + name + " shows no new window");
+  }
 }
 
 WindowManager::~WindowManager() {

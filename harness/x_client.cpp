@@ -363,6 +363,29 @@ bool XClient::windowManagerRuns() {
   return found;
 }
 
+bool XClient::windowManagerManages(std::chrono::milliseconds timeout) {
+  // A window shown while the manager still starts up may be missed for good,
+  // so each probe gets a short while, and then a fresh one is shown.
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Window probe =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    const auto given = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    bool managed = false;
+    while (!(managed = wmState(probe) == NormalState) && std::chrono::steady_clock::now() < given) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    if (managed) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void XClient::changeState(Window window, bool add, const std::string& state,
                           const std::string& secondState) {
   const long second = secondState.empty()

@@ -76,6 +76,10 @@ class XClient {
   void setResources(const std::string& resources);
   // Whether a window manager that follows the desktop conventions runs.
   bool windowManagerRuns();
+  // Whether the window manager takes a new window in hand: a probe window
+  // is shown and gets its state from the manager, then goes. (Some announce
+  // themselves before they are ready and would leave a window unshown.)
+  bool windowManagerManages(std::chrono::milliseconds timeout);
   // The names of the atoms a window property lists, as xprop shows them:
   // "_NET_WM_ALLOWED_ACTIONS" gives what the window manager offers for it.
   std::vector<std::string> atoms(Window window, const std::string& property);

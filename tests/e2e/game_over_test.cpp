@@ -106,7 +106,13 @@ TEST_F(GameOnScreen, BehindTheBoxTheWindowStaysAliveAndStill) {
 
   // Then dragged away, clear of it.
   game().x().move(*box, 0, 0);
-  const std::optional<WindowGeometry> boxFrame = game().x().frameGeometry(*box);
+  // A window manager may take a moment to follow the drag.
+  std::optional<WindowGeometry> boxFrame;
+  const auto moved = std::chrono::steady_clock::now() + milliseconds(5000);
+  while ((boxFrame = game().x().frameGeometry(*box)) &&
+         boxFrame->x + boxFrame->width >= gameAt->x && std::chrono::steady_clock::now() < moved) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
   ASSERT_TRUE(boxFrame);
   ASSERT_LT(boxFrame->x + boxFrame->width, gameAt->x) << "the box cannot be moved clear";
   std::optional<Frame> uncovered;
