@@ -12,7 +12,8 @@
 namespace novaferry::e2e {
 
 EnvironmentChange sanitizerOptions() {
-  return {"LSAN_OPTIONS", std::string("suppressions=") + SYSTEM_LEAKS_FILE};
+  return {"LSAN_OPTIONS",
+          std::string("suppressions=") + SYSTEM_LEAKS_FILE + ":print_suppressions=0"};
 }
 
 std::string windowManagerToUse() {
@@ -51,6 +52,9 @@ WindowManager::WindowManager(const std::string& name, const std::string& display
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (!x.windowManagerManages(startTimeout)) {
+    throw std::runtime_error("the window manager " + name + " shows no new window");
+  }
 }
 
 WindowManager::~WindowManager() {
@@ -67,6 +71,9 @@ ProgramOnScreen::ProgramOnScreen(const std::vector<std::string>& command,
   }
   if (const std::string manager = windowManagerToUse(); !manager.empty()) {
     windowManager_ = std::make_unique<WindowManager>(manager, server_.display(), *x_);
+  }
+  if (desktop.panelHeight > 0) {
+    x_->addPanel(desktop.width, desktop.height, desktop.panelHeight);
   }
   started_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<ChildProcess>(

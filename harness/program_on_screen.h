@@ -32,6 +32,7 @@ struct Desktop {
   int height = 768;
   std::string resources;                       // the X resources, as xrdb would set them
   std::optional<std::string> stderrPath = {};  // else the program writes to ours
+  int panelHeight = 0;  // a panel of that height along the bottom edge, as a desktop has
 };
 
 // A window manager on an X server, with a home of its own for its settings.

@@ -374,6 +374,29 @@ bool XClient::windowManagerRuns() {
   return found;
 }
 
+bool XClient::windowManagerManages(std::chrono::milliseconds timeout) {
+  // A window shown while the manager still starts up may be missed for good,
+  // so each probe gets a short while, and then a fresh one is shown.
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Window probe =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    const auto given = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    bool managed = false;
+    while (!(managed = wmState(probe) == NormalState) && std::chrono::steady_clock::now() < given) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    if (managed) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void XClient::changeState(Window window, bool add, const std::string& state,
                           const std::string& secondState) {
   const long second = secondState.empty()
@@ -386,6 +409,125 @@ void XClient::changeState(Window window, bool add, const std::string& state,
   XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
+}
+
+std::vector<std::string> XClient::atoms(Window window, const std::string& property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<std::string> names;
+  if (XGetWindowProperty(display_, window, atom(property.c_str()), 0, 1024, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) != Success ||
+      data == nullptr) {
+    return names;
+  }
+  const auto* list = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count; ++i) {
+    char* name = XGetAtomName(display_, list[i]);
+    names.emplace_back(name);
+    XFree(name);
+  }
+  XFree(data);
+  return names;
+}
+
+std::vector<long> XClient::values(Window window, const std::string& property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> found;
+  if (XGetWindowProperty(display_, window, atom(property.c_str()), 0, 1024, False, AnyPropertyType,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* list = reinterpret_cast<const long*>(data);
+    found.assign(list, list + count);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return found;
+}
+
+long XClient::wmState(Window window) {
+  const Atom state = atom("WM_STATE");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  long value = WithdrawnState;
+  if (XGetWindowProperty(display_, window, state, 0, 2, False, state, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr && count > 0) {
+    value = *reinterpret_cast<const long*>(data);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return value;
+}
+
+void XClient::minimize(Window window) {
+  XIconifyWindow(display_, window, DefaultScreen(display_));
+  XSync(display_, False);
+}
+
+void XClient::activate(Window window) {
+  // 2: asked for by a pager or a tool.
+  XEvent event = clientMessage(window, atom("_NET_ACTIVE_WINDOW"), {2, CurrentTime, 0});
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
+void XClient::resize(Window window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void XClient::setRootCardinals(const std::string& property, const std::vector<long>& values) {
+  XChangeProperty(display_, DefaultRootWindow(display_), atom(property.c_str()), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
+                  static_cast<int>(values.size()));
+  XSync(display_, False);
+}
+
+void XClient::addPanel(int screenWidth, int screenHeight, int height) {
+  const std::vector<long> usable{0, 0, screenWidth, screenHeight - height};
+  if (!windowManagerRuns()) {
+    setRootCardinals("_NET_WORKAREA", usable);
+    return;
+  }
+  const Window panel = XCreateSimpleWindow(
+      display_, DefaultRootWindow(display_), 0, screenHeight - height,
+      static_cast<unsigned>(screenWidth), static_cast<unsigned>(height), 0, 0, 0);
+  const Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+  XChangeProperty(display_, panel, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dock), 1);
+  const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screenWidth - 1};
+  XChangeProperty(display_, panel, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 12);
+  XChangeProperty(display_, panel, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(strut), 4);
+  XMapWindow(display_, panel);
+  XSync(display_, False);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // One area for each virtual desktop: the first is the one shown.
+  const auto firstArea = [this] {
+    std::vector<long> area = values(DefaultRootWindow(display_), "_NET_WORKAREA");
+    area.resize(4);
+    return area;
+  };
+  while (firstArea() != usable) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("the window manager did not leave the panel out of its work area");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 }  // namespace novaferry::e2e

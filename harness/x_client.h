@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "harness/frame.h"
 
@@ -77,6 +78,33 @@ class XClient {
   void setResources(const std::string& resources);
   // Whether a window manager that follows the desktop conventions runs.
   bool windowManagerRuns();
+  // Whether the window manager takes a new window in hand: a probe window
+  // is shown and gets its state from the manager, then goes. (Some announce
+  // themselves before they are ready and would leave a window unshown.)
+  bool windowManagerManages(std::chrono::milliseconds timeout);
+  // The names of the atoms a window property lists, as xprop shows them:
+  // "_NET_WM_ALLOWED_ACTIONS" gives what the window manager offers for it.
+  std::vector<std::string> atoms(Window window, const std::string& property);
+  // The 32-bit values of a window property of any type; none when it is not set.
+  std::vector<long> values(Window window, const std::string& property);
+  // The ICCCM state the window manager keeps for the window: NormalState,
+  // IconicState, or WithdrawnState when it has none.
+  long wmState(Window window);
+  // Minimizes the window, as a pager or xdotool windowminimize does.
+  void minimize(Window window);
+  // Brings the window back and gives it the focus, as wmctrl -a does.
+  void activate(Window window);
+  // Asks for a new size of the window, as a tool like xdotool windowsize does.
+  void resize(Window window, int width, int height);
+  // Puts a dock along the bottom edge of a screen of that size that keeps
+  // `height` pixels for itself, as a desktop's panel does, and waits until
+  // the usable area (_NET_WORKAREA) leaves it out. With no window manager to
+  // work that out, sets the usable area itself.
+  void addPanel(int screenWidth, int screenHeight, int height);
+  // Sets a root window property of 32-bit values, as a desktop's panel or
+  // window manager does: "_NET_WORKAREA".
+  void setRootCardinals(const std::string& property, const std::vector<long>& values);
+
   // Asks the window manager to add or remove states of the window, as a
   // pager does: "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT"...
   void changeState(Window window, bool add, const std::string& state,

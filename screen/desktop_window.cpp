@@ -20,7 +20,7 @@ void openAtDesktopScale(SDL_Window* window) {
   const int factor = startFactor(desktopScale(window), usable);
   if (factor > 1) {
     SDL_SetWindowSize(window, clientWidth * factor, clientHeight * factor);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    centreInUsableArea(window);
   }
 }
 
@@ -32,7 +32,7 @@ WindowHandle createWindow() {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
   SDL_SetWindowIcon(window.get(), loadPicture(Picture::icon).get());
-  removeResizingAndBoxes(window.get());
+  letTheWindowBeResized(window.get());
   openAtDesktopScale(window.get());
   return window;
 }

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
+#include "screen/command_line.h"
 #include "screen/desktop.h"
 #include "screen/display_loss.h"
 #include "screen/event_inbox.h"
@@ -25,8 +27,11 @@ int fail(const std::string& why) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace novaferry;
+  if (const std::optional<int> answered = answerCommandLine(argc, argv)) {
+    return *answered;
+  }
   try {
     QuitSignals signals;
     watchTheDisplay();

@@ -11,9 +11,13 @@ namespace novaferry {
 // so that the frame and its caption stay on screen.
 SDL_Point centredOnScreen(int width, int height);
 
-// Asks the window manager for a fixed frame: no resizing border, no minimize
-// and no maximize box. Where there is no such request to make, does nothing.
-void removeResizingAndBoxes(SDL_Window* window);
+// Lets the window manager resize, maximize and minimize the window, never
+// below the playfield's own size: the game draws whole at any size.
+void letTheWindowBeResized(SDL_Window* window);
+
+// Moves the window to the middle of the usable area (the screen less its
+// panels) of the screen it is on, at its top-left corner when it is larger.
+void centreInUsableArea(SDL_Window* window);
 
 // Whether something on the desktop can make the window fullscreen: on X, a
 // window manager that says it does.

@@ -55,6 +55,46 @@ TEST_F(GameOnScreen, MaximizedOrFullscreenTheTitleScreenIsWholeAtTwiceItsSize) {
   }
 }
 
+// Waits until the window manager has the window in that ICCCM state.
+bool reachesState(ProgramOnScreen& game, long state) {
+  const auto deadline = std::chrono::steady_clock::now() + settleTimeout;
+  while (game.x().wmState(game.window()) != state) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  return true;
+}
+
+TEST_F(GameOnScreen, MinimizedAndRestoredTheTitleScreenComesBackWhole) {
+  if (!game().underWindowManager()) {
+    GTEST_SKIP() << "only a window manager minimizes";
+  }
+  game().x().minimize(game().window());
+  ASSERT_TRUE(reachesState(game(), IconicState)) << windowManagerToUse() << " did not minimize";
+  EXPECT_FALSE(game().capture()) << "still on screen";
+  game().x().activate(game().window());
+  ASSERT_TRUE(reachesState(game(), NormalState)) << windowManagerToUse() << " did not restore";
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, firstSize));
+  EXPECT_TRUE(game().process().running());
+}
+
+// Given any size, the window shows the playfield whole and centred. (Its
+// size hints keep a window manager's drag from making it smaller.)
+TEST_F(GameOnScreen, ResizedTheWindowShowsThePlayfieldWholeAndCentred) {
+  // All of it on the screen, where it can be read back.
+  game().x().move(game().window(), 0, 0);
+  game().x().resize(game().window(), 1010, 720);
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, [](const Frame& frame) {
+    return frame.width == 1010 && frame.height == 720;
+  })) << "not whole at 1010 x 720, twice the size between black bars";
+  game().x().resize(game().window(), 800, 500);
+  EXPECT_TRUE(waitForWhole(game(), titleAtStart_, [](const Frame& frame) {
+    return frame.width == 800 && frame.height == 500;
+  })) << "not whole at 800 x 500, 1:1 between black bars";
+}
+
 TEST_F(GameOnScreen, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   for (const auto& [key, modifier] : {std::pair<KeySym, KeySym>{XK_F11, NoSymbol},
                                       std::pair<KeySym, KeySym>{XK_Return, XK_Alt_L}}) {
@@ -139,6 +179,32 @@ TEST(StartSize, At192DotsPerInchTheWindowOpensTwiceAsLargeOnA4kScreen) {
       },
       startTimeout);
   EXPECT_TRUE(title) << "no whole title screen at twice its size";
+}
+
+// On a small HiDPI screen, 1366 x 768 at 192 dpi with a 40-pixel panel at
+// the bottom, the window opens twice as large in the middle of what the panel
+// leaves, frame and all, rather than behind the panel.
+TEST(StartSize, OnASmallHiDpiScreenTheWindowOpensInTheMiddleOfTheUsableArea) {
+  // Where a window manager places it, it may go by its own rules: fluxbox
+  // keeps the frame's top where the window asked, openbox keeps the work area
+  // as it is for this panel.
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "the placement is the window manager's";
+  }
+  Desktop desktop{1366, 768, "Xft.dpi:\t192\n"};
+  desktop.panelHeight = 40;
+  constexpr int usableHeight = 768 - 40;
+  ProgramOnScreen game(NOVAFERRY_BINARY, gameCaption, desktop);
+  const std::optional<WindowGeometry> client = game.x().geometry(game.window());
+  const std::optional<WindowGeometry> frame = game.x().frameGeometry(game.window());
+  ASSERT_TRUE(client && frame);
+  EXPECT_EQ(client->width, 2 * clientWidth);
+  EXPECT_EQ(client->height, 2 * clientHeight);
+  EXPECT_GE(frame->y, 0);
+  EXPECT_LE(frame->y + frame->height, usableHeight) << "the window reaches behind the panel";
+  // Centred, within a pixel of rounding.
+  EXPECT_NEAR(frame->y, usableHeight - (frame->y + frame->height), 1);
+  EXPECT_NEAR(frame->x, 1366 - (frame->x + frame->width), 1);
 }
 
 }  // namespace

@@ -16,7 +16,33 @@ out=$(cd "$build" && cpack -G DEB 2>&1) || { echo "$out"; exit 1; }
 deb=$(echo "$out" | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
 [ -f "$deb" ] || { echo "$out"; echo "cpack named no .deb"; exit 1; }
 echo "package: $(basename "$deb")"
-dpkg-deb -f "$deb" Version Depends Recommends
+dpkg-deb -f "$deb" Version Depends Recommends Suggests
+
+# The package asks for what the game loads and nothing more. Depends: what the
+# binary links. Recommends: what SDL loads for a Wayland window (EGL, OpenGL
+# ES, libdecor's plugin). Suggests: Mesa's driver, which a Wayland desktop has.
+status=0
+for field in Depends Recommends Suggests; do
+  case $field in
+    Depends) want="libc6 libgcc-s1 libsdl2-2.0-0 libstdc++6 libx11-6" ;;
+    Recommends) want="libdecor-0-plugin-1-cairo libegl1 libgles2" ;;
+    Suggests) want="libgl1-mesa-dri" ;;
+  esac
+  got=$(dpkg-deb -f "$deb" "$field" | tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep . | LC_ALL=C sort | tr '\n' ' ')
+  if [ "$got" != "$want " ]; then
+    echo "$field: $got"
+    echo "wanted: $want"
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] || exit 1
+
+# Packed again, it is the same package, byte for byte: its files are dated at
+# the last commit.
+cp "$deb" "$deb.first"
+(cd "$build" && cpack -G DEB >/dev/null 2>&1) || { echo "cpack failed the second time"; exit 1; }
+cmp -s "$deb" "$deb.first" || { rm -f "$deb.first"; echo "two packs of one commit differ"; exit 1; }
+rm -f "$deb.first"
 
 # Some lintian releases refuse to run as root unless given --allow-root.
 as_root=""

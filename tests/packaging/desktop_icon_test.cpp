@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "assets/pictures.h"
@@ -19,30 +20,56 @@ Uint32 rgbaAt(SDL_Surface* s, int x, int y) {
   return a == 0 ? 0 : (Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
 }
 
-// Each desktop icon is the window icon at a whole scale, centred, so every
-// icon pixel is one of the window icon's, unblurred.
+Surface iconOfSize(int size) {
+  const std::string file = std::string(ICON_DIR) + "/novaferry-" + std::to_string(size) + ".png";
+  Surface png(IMG_Load(file.c_str()));
+  EXPECT_TRUE(png) << file << ": " << IMG_GetError();
+  if (png) {
+    EXPECT_EQ(png->w, size) << file;
+    EXPECT_EQ(png->h, size) << file;
+  }
+  return png;
+}
+
+// From 32 pixels up, each desktop icon is the window icon at a whole scale,
+// centred, so every icon pixel is one of the window icon's, unblurred.
 TEST(DesktopIcons, AreTheWindowIconAtWholeScales) {
   const Surface icon = loadPicture(Picture::icon);
-  const struct {
-    int size, scale, offset;
-  } cases[] = {{32, 1, 0}, {48, 1, 8}, {64, 2, 0}, {128, 4, 0}};
-  for (const auto& c : cases) {
-    const std::string dim = std::to_string(c.size);
-    const std::string file =
-        std::string(ICON_DIR) + "/" + dim + "x" + dim + "/apps/" + APP_ID + ".png";
-    const Surface png(IMG_Load(file.c_str()));
-    ASSERT_TRUE(png) << file << ": " << IMG_GetError();
-    ASSERT_EQ(png->w, c.size);
-    ASSERT_EQ(png->h, c.size);
-    for (int y = 0; y < c.size; ++y) {
-      for (int x = 0; x < c.size; ++x) {
-        const int ix = (x - c.offset) / c.scale, iy = (y - c.offset) / c.scale;
-        const bool inside = x >= c.offset && y >= c.offset && ix < icon->w && iy < icon->h;
-        const Uint32 want = inside ? rgbaAt(icon.get(), ix, iy) : 0;
-        ASSERT_EQ(rgbaAt(png.get(), x, y), want) << file << " at " << x << "," << y;
+  for (const int scale : {1, 2, 4, 8}) {
+    const int size = icon->w * scale;
+    const Surface png = iconOfSize(size);
+    ASSERT_TRUE(png && png->w == size && png->h == size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        ASSERT_EQ(rgbaAt(png.get(), x, y), rgbaAt(icon.get(), x / scale, y / scale))
+            << size << " at " << x << "," << y;
       }
     }
   }
+}
+
+// Half the window icon's size gives no whole scale: the smallest icon is a
+// taxi drawn at that size, in the window icon's colours, with the same
+// transparent corners and the same colour at the same place of the canopy.
+TEST(DesktopIcons, TheSmallestIsATaxiOfItsOwnInTheWindowIconsColours) {
+  const Surface icon = loadPicture(Picture::icon);
+  std::set<Uint32> colours;
+  for (int y = 0; y < icon->h; ++y) {
+    for (int x = 0; x < icon->w; ++x) {
+      colours.insert(rgbaAt(icon.get(), x, y));
+    }
+  }
+  const Surface png = iconOfSize(16);
+  ASSERT_TRUE(png && png->w == 16 && png->h == 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_TRUE(colours.contains(rgbaAt(png.get(), x, y))) << "at " << x << "," << y;
+    }
+  }
+  for (const SDL_Point& at : {SDL_Point{0, 0}, SDL_Point{15, 0}, SDL_Point{0, 15}}) {
+    EXPECT_EQ(rgbaAt(png.get(), at.x, at.y), 0u) << "corner " << at.x << "," << at.y;
+  }
+  EXPECT_EQ(rgbaAt(png.get(), 10, 6), rgbaAt(icon.get(), 20, 12)) << "the canopy";
 }
 
 }  // namespace

@@ -36,7 +36,13 @@ if [ "$actual" != "$expected" ]; then
   printf '%s\n' "$actual" | diff "$dest/want" - || true
   exit 1
 fi
-for size in 32 48 64 128; do
+# Every icon the metainfo lists is installed, and no other.
+listed=$(sed -n 's|^ *<icon type="remote" width="\([0-9]*\)" height="\1">.*|\1|p' \
+  "$tree/usr/share/metainfo/$app.metainfo.xml")
+installed=$(cd "$tree/usr/share/icons/hicolor" && ls -d *x* | sed 's/x.*//' | sort -n)
+[ -n "$listed" ] && [ "$listed" = "$installed" ] \
+  || { echo "the metainfo lists icons of" $listed "but the install has" $installed; exit 1; }
+for size in $installed; do
   file "$tree/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" | grep -q "$size x $size, 8-bit/color RGBA" \
     || { echo "icon $size is not a ${size}x$size RGBA PNG"; exit 1; }
 done

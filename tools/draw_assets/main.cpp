@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
 #include <string>
 
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 #include "gif_writer.h"
 #include "icon.h"
 #include "picture_set.h"
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
     }
     writeFile(directory + "/" + std::string(pictureInfo(novaferry::Picture::icon).file),
               encodeIcon(drawTaxi(false)));
+    std::filesystem::create_directories(directory + "/icons");
+    for (const int size : desktopIconSizes) {
+      writeIconPng(desktopIcon(size, drawSmallTaxi(), drawTaxi(false)),
+                   directory + "/icons/novaferry-" + std::to_string(size) + ".png");
+    }
     if (argc == 3) {
       writeContactSheet(pictures, argv[2]);
     }

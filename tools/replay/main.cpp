@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "tools/replay/command_line.h"
 #include "tools/replay/descriptor_stream.h"
 #include "tools/replay/replay.h"
 #include "tools/replay/standard_streams.h"
@@ -14,6 +15,9 @@
 int main(int argc, char** argv) {
   using novaferry::DescriptorBuffer;
   using novaferry::standardDescriptor;
+  if (const auto answered = novaferry::answerReplayOptions(argc, argv)) {
+    return *answered;
+  }
   if (argc > 2) {
     std::cerr << "usage: novaferry-replay [SCRIPT|-]\n";
     return 2;
