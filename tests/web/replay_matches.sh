@@ -83,12 +83,13 @@ compare "closed standard input" '$replay - <&-'
 compare "closed standard input, no argument" '$replay <&-'
 
 # Outputs that cannot be written. A reader that goes away meets a driver
-# still writing: two billion firings on the title screen.
-printf 'tick 2147483647\n' > "$tmp/endless.txt"
-compare "closed standard output" '$replay "$tmp/endless.txt" >&-'
-compare "a full disk" '$replay "$tmp/endless.txt" > /dev/full'
+# still writing: a million firings on the title screen, some 700 MB.
+printf 'key 32\nrand 0.5 0.5 0.5 0.5 0.5 0.5\ntick\n' > "$tmp/short.txt"
+printf 'tick 1000000\n' > "$tmp/long.txt"
+compare "closed standard output" '$replay "$tmp/short.txt" >&-'
+compare "a full disk" '$replay "$tmp/short.txt" > /dev/full'
 compare "a reader that goes away" \
-  '{ $replay "$tmp/endless.txt"; echo "driver status $?" >&2; } | head -c 1'
+  '{ $replay "$tmp/long.txt"; echo "driver status $?" >&2; } | head -c 1'
 
 # A line bigger than the memory either driver may have: 100 MB, against the
 # desktop's address space held to 64 MB and Node's heap built for 32 MB.
