@@ -31,6 +31,16 @@ EM_JS(void, jsWake, (int delay, int callback, void* data), {
 EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
+EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, void* data), {
+  Page.listen({
+    pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
+    touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
+    touchButton: () => getWasmTableEntry(touchButton)(data),
+  });
+});
+EM_JS(void, jsShowButtonRole, (int role), {
+  Page.showButtonRole(role);
+});
 // clang-format on
 
 // The page calls back through the function's place in the table.
@@ -40,7 +50,8 @@ int tableIndexOf(Function* function) {
 }
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "a rectangle is four whole numbers");
-static_assert(clientWidth == 500 && clientHeight == 350, "the page's script reads a 500 x 350 frame");
+static_assert(clientWidth == 500 && clientHeight == 350,
+              "the page's script reads a 500 x 350 frame");
 
 }  // namespace
 
@@ -74,6 +85,15 @@ void wakeAfter(int milliseconds, void (*callback)(void*), void* data) {
 
 void toggleFullscreen() {
   jsToggleFullscreen();
+}
+
+void listen(const Listeners& listeners) {
+  jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
+           tableIndexOf(listeners.touchButton), listeners.data);
+}
+
+void showButtonRole(ButtonRole role) {
+  jsShowButtonRole(static_cast<int>(role));
 }
 
 }  // namespace novaferry::page
