@@ -63,6 +63,7 @@ export async function launchBrowser(options = {}) {
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       await fs.rm(profile, {recursive: true, force: true});
@@ -88,9 +89,15 @@ export async function openGame(context, url) {
     }
   });
   await page.goto(url);
+  await lookAtGame(page);
+  return {page, problems};
+}
+
+// Gives the page, loaded or reloaded, its eyes; resolves once they see the
+// title screen.
+export async function lookAtGame(page) {
   await page.evaluate(installEyes);
   await waitForTitleScreen(page);
-  return {page, problems};
 }
 
 export async function waitForTitleScreen(page, timeout = 10000) {
