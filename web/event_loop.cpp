@@ -47,8 +47,8 @@ void EventLoop::start() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyUp);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onBlur);
+  emscripten_set_gamepadconnected_callback(this, true, &onGamepadConnected);
   page::listen({&onPointer, &onTouchPad, &onTouchButton, this});
-  emscripten_request_animation_frame_loop(&onFrame, this);
   schedule();
 }
 
@@ -58,6 +58,19 @@ void EventLoop::schedule() {
   const int repeat = arrows_.millisecondsToWait(now);
   page::wakeAfter(tick < 0 || repeat < 0 ? std::max(tick, repeat) : std::min(tick, repeat),
                   &onTimeout, this);
+  requestFrame();
+}
+
+void EventLoop::requestFrame() {
+  if (!frameRequested_) {
+    frameRequested_ = true;
+    emscripten_request_animation_frame(&onFrame, this);
+  }
+}
+
+EM_BOOL EventLoop::onGamepadConnected(int, const EmscriptenGamepadEvent*, void* loop) {
+  static_cast<EventLoop*>(loop)->requestFrame();
+  return EM_FALSE;
 }
 
 // A page that was hidden or frozen wakes late: the timers then run one tick
@@ -127,9 +140,13 @@ EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
 // gamepads can only be read, so they are read here.
 EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
+  self.frameRequested_ = false;
   const TickTime now = std::chrono::steady_clock::now();
   if (self.gamepads_.read(self.arrows_, self.session_, now)) {
     self.schedule();
+  }
+  if (self.gamepads_.anyIn()) {
+    self.requestFrame();
   }
   if (self.session_.form().timers().millisecondsToWait(now) == 0) {
     onTimeout(loop);

@@ -12,8 +12,9 @@ namespace novaferry {
 
 // Brings the page's events to the game: key-downs, the pointer on the canvas,
 // the touch controls, the gamepads, the timers' ticks and the held arrows'
-// repeats at their deadlines, and a frame drawn whenever the display shows
-// the next one.
+// repeats at their deadlines. A frame is drawn when the display shows the
+// next one after any of them, and every frame while a gamepad is in, since
+// a gamepad can only be read; on the title screen the page is otherwise idle.
 class EventLoop {
  public:
   explicit EventLoop(Session& session) : session_(session) {}
@@ -24,8 +25,9 @@ class EventLoop {
 
  private:
   // Wakes the game when the next running timer or repeat is due, and not
-  // before.
+  // before; draws what changed with the next frame.
   void schedule();
+  void requestFrame();
   static void onTimeout(void* loop);
   static EM_BOOL onKeyDown(int type, const EmscriptenKeyboardEvent* event, void* loop);
   static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* loop);
@@ -35,6 +37,7 @@ class EventLoop {
   static void onPointer(void* loop, int down, int x, int y, int touch);
   static void onTouchPad(void* loop, int finger, int arrows);
   static void onTouchButton(void* loop);
+  static EM_BOOL onGamepadConnected(int type, const EmscriptenGamepadEvent* event, void* loop);
   static EM_BOOL onFrame(double time, void* loop);
   // What the touch button does now, for its label.
   page::ButtonRole buttonRole();
@@ -44,6 +47,7 @@ class EventLoop {
   HeldArrows arrows_;
   Gamepads gamepads_;
   page::ButtonRole shownRole_ = page::ButtonRole::start;
+  bool frameRequested_ = false;
 };
 
 }  // namespace novaferry

@@ -36,6 +36,7 @@ void holdArrows(HeldArrows& arrows, Session& session, int control, Arrows held, 
 }
 
 bool Gamepads::read(HeldArrows& arrows, Session& session, TickTime now) {
+  anyIn_ = false;
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
     return false;
   }
@@ -52,6 +53,7 @@ bool Gamepads::read(HeldArrows& arrows, Session& session, TickTime now) {
       changed = forget(index, arrows, session, now) || changed;
       continue;
     }
+    anyIn_ = true;
     Pad& pad = pads_[index];
     Arrows dpad;
     for (std::size_t arrow = 0; arrow < dpadButtons.size(); ++arrow) {

@@ -24,6 +24,8 @@ class Gamepads {
   // to `arrows` as its controls, and each face button or Start that went down
   // is an Enter for `session`. Returns whether anything went down or up.
   bool read(HeldArrows& arrows, Session& session, TickTime now);
+  // Whether the last read found a pad to read.
+  bool anyIn() const { return anyIn_; }
   // A pad's controls, as `HeldArrows` tells them apart; other controls take
   // negative numbers.
   static int dpadControl(int pad) { return 2 * pad; }
@@ -41,6 +43,7 @@ class Gamepads {
   bool forget(std::size_t index, HeldArrows& arrows, Session& session, TickTime now);
 
   std::vector<Pad> pads_;
+  bool anyIn_ = false;
 };
 
 }  // namespace novaferry

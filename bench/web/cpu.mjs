@@ -82,10 +82,12 @@ const site = await startSite();
 const browser = await launchBrowser();
 const {context} = browser;
 
-// Keeps a game going: after a game over, the box is closed and a game started.
+// Keeps a game going: after a game over, the box is closed and a game
+// started. The touch button's label, hidden without touch, tells the box is
+// open at no cost to the page, where reading the canvas would cost it.
 async function keepPlaying(page, until) {
   while (Date.now() < until) {
-    if (await page.evaluate(() => window.eyes.boxShown())) {
+    if (await page.evaluate(() => document.getElementById('button').textContent === 'OK')) {
       await page.keyboard.press('Enter');
       await page.keyboard.press('Space');
     }

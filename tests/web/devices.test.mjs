@@ -91,10 +91,12 @@ for (const [held, viewport] of [['portrait', {width: 390, height: 844}],
           assert.ok(size.width >= 48 && size.height >= 48, `${selector} ${JSON.stringify(size)}`);
         }
       }
-      assert.deepEqual(await page.evaluate(() => {
-        const style = getComputedStyle(document.body);
+      // Neither the playfield nor the controls let a finger scroll, zoom or
+      // select; the page itself does not zoom either.
+      assert.deepEqual(await page.evaluate(() => ['main', 'body'].map((part) => {
+        const style = getComputedStyle(document.querySelector(part));
         return [style.touchAction, style.userSelect];
-      }), ['none', 'none']);
+      })), [['none', 'none'], ['pan-x pan-y', 'none']]);
       assert.equal(await page.textContent('#button'), 'start');
 
       // A tap on the playfield starts a game as a key would.
@@ -132,8 +134,10 @@ for (const [held, viewport] of [['portrait', {width: 390, height: 844}],
 }
 
 // A gamepad as the browser shows one it knows the layout of; the test moves
-// its buttons and stick.
+// its buttons and stick. As a browser does, the page hears of it once it is
+// first touched.
 function virtualGamepad() {
+  let announced = false;
   window.virtualPad = {
     id: 'virtual pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
     axes: [0, 0, 0, 0],
@@ -144,6 +148,10 @@ function virtualGamepad() {
       }
       Object.assign(this.axes, changes.axes ?? {});
       this.timestamp = performance.now();
+      if (!announced) {
+        announced = true;
+        window.dispatchEvent(Object.assign(new Event('gamepadconnected'), {gamepad: this}));
+      }
     },
   };
   Object.defineProperty(Navigator.prototype, 'getGamepads', {value: () => [window.virtualPad, null]});
