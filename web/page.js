@@ -274,8 +274,15 @@ window.addEventListener('pointerdown', (event) => {
 Page.fit();
 window.addEventListener('resize', Page.fit);
 Page.screen.canvas.focus();
-// Closing the page's text gives the keys back to the game.
-document.getElementById('about').addEventListener('toggle', () => Page.screen.canvas.focus(), true);
+// The text about the game opens over the playfield; a key or a touch on
+// the game closes it again, and the game takes the key or touch as well.
+const about = document.getElementById('about');
+about.addEventListener('toggle', () => Page.screen.canvas.focus());
+for (const [target, type] of [[window, 'keydown'], [document.querySelector('main'), 'pointerdown']]) {
+  target.addEventListener(type, () => {
+    about.open = false;
+  }, {capture: true});
+}
 // The page's files are kept for a visit with no network; a browser that
 // keeps none (a page opened from a file, an insecure origin) plays online.
 if (navigator.serviceWorker) {
