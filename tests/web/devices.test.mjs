@@ -119,11 +119,15 @@ for (const [held, viewport] of [['portrait', {width: 390, height: 844}],
       await touch.lift(1);
 
       // Down the shaft to the bottom floor, where a cab meets the taxi; the
-      // button says OK and closes the box.
+      // button says OK and closes the box, tapped while another finger rests
+      // on the pad.
       await waitForBox(page);
       await keepScreenshot(await page.screenshot(), `phone-${held}`);
       assert.equal(await page.textContent('#button'), 'OK');
-      await page.touchscreen.tap(middle(button).x, middle(button).y);
+      await touch.press(3, middle(await box(page, '#pad [data-arrow="1"]')));
+      await touch.press(4, middle(button));
+      await touch.lift(4);
+      await touch.lift(3);
       await waitForTitleScreen(page);
       assert.equal(await page.evaluate(() => window.scrollX + window.scrollY), 0);
       assert.deepEqual(problems, []);
