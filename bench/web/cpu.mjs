@@ -95,7 +95,9 @@ async function keepPlaying(page, until) {
   }
 }
 
-// The rectangles the game's frames sent, one list per tick, recorded in play.
+// The rectangles the game's frames drew in play, one list for each frame that
+// drew any; the minimal page draws one list a tick, a little more than the
+// game, whose frames at the display's rate take a tick and a bit each.
 async function recordPlay() {
   const {page} = await openGame(context, site.url);
   await page.evaluate(() => {
