@@ -23,8 +23,6 @@ for (const file of files) {
   hash.update(`${file}\0${body.length}\0`);
   hash.update(body);
 }
-// The folder itself stands for its index.html: a visit asks for it by that name.
-const cached = ['./', ...files];
 fs.writeFileSync(output, fs.readFileSync(template, 'utf8')
   .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(cached)));
+  .replace('@FILES@', JSON.stringify(files)));
