@@ -29,14 +29,15 @@ Arrows stickArrows(Arrows held, double x, double y) {
 }
 
 Arrows HeldArrows::hold(int control, Arrows arrows, TickTime now) {
-  const auto found = held_.find(control);
+  const auto found = std::find_if(held_.begin(), held_.end(),
+                                  [control](const auto& entry) { return entry.first == control; });
   const Arrows before = found == held_.end() ? Arrows{} : found->second;
-  if (arrows.none()) {
-    if (found != held_.end()) {
-      held_.erase(found);
-    }
-  } else {
-    held_[control] = arrows;
+  if (found != held_.end() && arrows.none()) {
+    held_.erase(found);
+  } else if (found != held_.end()) {
+    found->second = arrows;
+  } else if (arrows.any()) {
+    held_.emplace_back(control, arrows);
   }
   for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
     if (before[arrow] && !arrows[arrow] && !anyHolds(arrow)) {

@@ -2,8 +2,9 @@
 
 #include <bitset>
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/game_timers.h"
 #include "core/key_repeat.h"
@@ -43,7 +44,8 @@ class HeldArrows {
  private:
   bool anyHolds(std::size_t arrow) const;
 
-  std::map<int, Arrows> held_;
+  // The controls that hold any arrow, and what they hold: a few at most.
+  std::vector<std::pair<int, Arrows>> held_;
   KeyRepeat repeat_;
 };
 
