@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/form1_design.h"
 #include "core/key_codes.h"
 #include "web/page.h"
 
@@ -22,7 +21,12 @@ bool scrollsThePage(std::string_view code) {
   return std::find(scrollingKeys.begin(), scrollingKeys.end(), code) != scrollingKeys.end();
 }
 
-constexpr const char* canvas = "#form1";
+constexpr std::uint16_t enterKey = 13;
+
+// A finger on the touch pad is a control of its own, apart from the gamepads'.
+int touchControl(int finger) {
+  return -1 - finger;
+}
 
 bool isAlt(std::string_view code) {
   return code == "AltLeft" || code == "AltRight";
@@ -42,22 +46,42 @@ AltRole altRoleOf(const EmscriptenKeyboardEvent& down) {
 void EventLoop::start() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyUp);
-  emscripten_set_mousedown_callback(canvas, this, true, &onMouse);
-  emscripten_set_mouseup_callback(canvas, this, true, &onMouse);
-  emscripten_request_animation_frame_loop(&onFrame, this);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onBlur);
+  emscripten_set_gamepadconnected_callback(this, true, &onGamepadConnected);
+  page::listen({&onPointer, &onTouchPad, &onTouchButton, this});
   schedule();
 }
 
 void EventLoop::schedule() {
-  page::wakeAfter(session_.form().timers().millisecondsToWait(std::chrono::steady_clock::now()),
+  const TickTime now = std::chrono::steady_clock::now();
+  const int tick = session_.form().timers().millisecondsToWait(now);
+  const int repeat = arrows_.millisecondsToWait(now);
+  page::wakeAfter(tick < 0 || repeat < 0 ? std::max(tick, repeat) : std::min(tick, repeat),
                   &onTimeout, this);
+  requestFrame();
+}
+
+void EventLoop::requestFrame() {
+  if (!frameRequested_) {
+    frameRequested_ = true;
+    emscripten_request_animation_frame(&onFrame, this);
+  }
+}
+
+EM_BOOL EventLoop::onGamepadConnected(int, const EmscriptenGamepadEvent*, void* loop) {
+  static_cast<EventLoop*>(loop)->requestFrame();
+  return EM_FALSE;
 }
 
 // A page that was hidden or frozen wakes late: the timers then run one tick
-// and keep their pace from now, as after any stall.
+// and keep their pace from now, as after any stall; a held arrow repeats once.
 void EventLoop::onTimeout(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
-  self.session_.runDue(std::chrono::steady_clock::now());
+  const TickTime now = std::chrono::steady_clock::now();
+  self.session_.runDue(now);
+  if (const auto keyCode = self.arrows_.takeDue(now)) {
+    self.session_.keyDown(*keyCode, 0);
+  }
   self.schedule();
 }
 
@@ -85,6 +109,13 @@ EM_BOOL EventLoop::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* loop
   return EM_FALSE;
 }
 
+// As a keyboard's repeats do, the held arrows' stop when the page loses the
+// focus; a finger or pad that still holds one takes it up again.
+EM_BOOL EventLoop::onBlur(int, const EmscriptenFocusEvent*, void* loop) {
+  static_cast<EventLoop*>(loop)->arrows_.releaseAll();
+  return EM_FALSE;
+}
+
 EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
   const std::string_view code = event.code;
   std::uint16_t keyCode = desktopKeyCode(code);
@@ -105,37 +136,63 @@ EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
 }
 
 // A frame also takes a tick that is due: after the page has handled a key the
-// browser may put its other tasks off for a while, but it keeps drawing.
+// browser may put its other tasks off for a while, but it keeps drawing. The
+// gamepads can only be read, so they are read here.
 EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
+  self.frameRequested_ = false;
   const TickTime now = std::chrono::steady_clock::now();
+  if (self.gamepads_.read(self.arrows_, self.session_, now)) {
+    self.schedule();
+  }
+  if (self.gamepads_.anyIn()) {
+    self.requestFrame();
+  }
   if (self.session_.form().timers().millisecondsToWait(now) == 0) {
     onTimeout(loop);
   }
   page::present(self.session_.form().frame(), self.session_.form().present());
+  if (const page::ButtonRole role = self.buttonRole(); role != self.shownRole_) {
+    self.shownRole_ = role;
+    page::showButtonRole(role);
+  }
   return EM_TRUE;
 }
 
-// The canvas is shown at any size: a click is read in the playfield's pixels.
-EM_BOOL EventLoop::onMouse(int type, const EmscriptenMouseEvent* event, void* loop) {
-  EventLoop& self = *static_cast<EventLoop*>(loop);
-  double width = 0;
-  double height = 0;
-  if (event->button != 0 ||
-      emscripten_get_element_css_size(canvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS ||
-      width <= 0 || height <= 0) {
-    return EM_FALSE;
+page::ButtonRole EventLoop::buttonRole() {
+  if (session_.form().boxOpen()) {
+    return page::ButtonRole::ok;
   }
-  const int x = static_cast<int>(event->targetX * clientWidth / width);
-  const int y = static_cast<int>(event->targetY * clientHeight / height);
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+  return session_.form().title().visible() ? page::ButtonRole::start : page::ButtonRole::none;
+}
+
+// The pointer on the canvas, in playfield pixels: a tap on the title screen
+// starts a game as a key would; otherwise only the box's button takes it.
+void EventLoop::onPointer(void* loop, int down, int x, int y, int touch) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  Form1& form = self.session_.form();
+  if (down != 0 && touch != 0 && !form.boxOpen() && form.title().visible()) {
+    self.session_.keyDown(enterKey, 0);
+  } else if (down != 0) {
     self.session_.pointerDown(x, y);
   } else {
     self.session_.pointerUp(x, y);
   }
   // Closing the box stops no timer, but it may start none either: look again.
   self.schedule();
-  return EM_TRUE;
+}
+
+void EventLoop::onTouchPad(void* loop, int finger, int arrows) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  holdArrows(self.arrows_, self.session_, touchControl(finger),
+             Arrows(static_cast<unsigned long>(arrows)), std::chrono::steady_clock::now());
+  self.schedule();
+}
+
+void EventLoop::onTouchButton(void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  self.session_.keyDown(enterKey, 0);
+  self.schedule();
 }
 
 }  // namespace novaferry

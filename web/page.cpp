@@ -31,6 +31,16 @@ EM_JS(void, jsWake, (int delay, int callback, void* data), {
 EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
+EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, void* data), {
+  Page.listen({
+    pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
+    touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
+    touchButton: () => getWasmTableEntry(touchButton)(data),
+  });
+});
+EM_JS(void, jsShowButtonRole, (int role), {
+  Page.showButtonRole(role);
+});
 // clang-format on
 
 // The page calls back through the function's place in the table.
@@ -75,6 +85,15 @@ void wakeAfter(int milliseconds, void (*callback)(void*), void* data) {
 
 void toggleFullscreen() {
   jsToggleFullscreen();
+}
+
+void listen(const Listeners& listeners) {
+  jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
+           tableIndexOf(listeners.touchButton), listeners.data);
+}
+
+void showButtonRole(ButtonRole role) {
+  jsShowButtonRole(static_cast<int>(role));
 }
 
 }  // namespace novaferry::page

@@ -25,4 +25,20 @@ void wakeAfter(int milliseconds, void (*callback)(void*), void* data);
 // Makes the page fullscreen, or the window again.
 void toggleFullscreen();
 
+// What the page's own controls tell the game: the pointer went down (1) or
+// up (0) on the canvas at (x, y) of the playfield, by touch (1) or not (0); a
+// finger on the touch pad holds these arrows now (bit 0 Left to bit 3 Down,
+// none once it lifts); the touch button was pressed.
+struct Listeners {
+  void (*pointer)(void* data, int down, int x, int y, int touch);
+  void (*touchPad)(void* data, int finger, int arrows);
+  void (*touchButton)(void* data);
+  void* data;
+};
+void listen(const Listeners& listeners);
+
+// What the touch button does now, which its label says.
+enum class ButtonRole { start, ok, none };
+void showButtonRole(ButtonRole role);
+
 }  // namespace novaferry::page

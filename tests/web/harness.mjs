@@ -17,7 +17,9 @@ const types = {
   '.wasm': 'application/wasm',
   '.gif': 'image/gif',
   '.ico': 'image/x-icon',
+  '.png': 'image/png',
   '.txt': 'text/plain',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `root` on 127.0.0.1 at a free port.
@@ -45,17 +47,23 @@ export async function startSite(root = site) {
 }
 
 // Debian's chromium, headless, with a profile of its own that goes with it.
-export async function launchBrowser() {
+// `options` are the context's (a phone's screen and touch, say); its service
+// worker is kept out unless they let it in, so that each visit asks the
+// server and a test can take a part of the page away.
+export async function launchBrowser(options = {}) {
   const profile = await fs.mkdtemp(path.join(os.tmpdir(), 'novaferry-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     viewport: {width: 800, height: 600},
+    serviceWorkers: 'block',
+    ...options,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       await fs.rm(profile, {recursive: true, force: true});
@@ -81,9 +89,15 @@ export async function openGame(context, url) {
     }
   });
   await page.goto(url);
+  await lookAtGame(page);
+  return {page, problems};
+}
+
+// Gives the page, loaded or reloaded, its eyes; resolves once they see the
+// title screen.
+export async function lookAtGame(page) {
   await page.evaluate(installEyes);
   await waitForTitleScreen(page);
-  return {page, problems};
 }
 
 export async function waitForTitleScreen(page, timeout = 10000) {

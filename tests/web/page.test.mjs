@@ -22,7 +22,8 @@ after(async () => {
   await site?.close();
 });
 
-test('the page loads with no error, the caption as its title, the icon and a 500 x 350 canvas',
+test('the page loads with no error, the caption as its title, a description, the icon, a 500 x ' +
+     '350 canvas named and focused, and how to play on request',
      async () => {
        const {page, problems} = await openGame(browser.context, site.url);
        assert.equal(await page.title(), 'NOVAFERRY ver1.00');
@@ -36,6 +37,24 @@ test('the page loads with no error, the caption as its title, the icon and a 500
          const canvas = document.getElementById('form1');
          return [canvas.width, canvas.height];
        }), [500, 350]);
+       // What the game is, for search engines and link previews, and the
+       // playfield named and holding the focus, where the keys go.
+       const said = await page.evaluate(() => Object.fromEntries(
+           ['name="description"', 'property="og:title"', 'property="og:description"',
+            'property="og:image"'].map((name) => [name, document.querySelector(`meta[${name}]`)?.content])));
+       for (const [name, content] of Object.entries(said)) {
+         assert.ok(content && content.length > 0, name);
+       }
+       assert.match(said['name="description"'], /taxi/);
+       assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+                                                   document.activeElement.getAttribute('aria-label')]),
+                        ['form1', 'NOVAFERRY, the playfield: any key starts a game, the arrow keys steer the taxi']);
+       // How to play opens over the page and a key closes it again.
+       await page.click('#about summary');
+       assert.ok(await page.isVisible('#about .more'));
+       assert.equal(await page.evaluate(() => document.activeElement.id), 'form1');
+       await page.keyboard.press('KeyZ');
+       assert.ok(!(await page.isVisible('#about .more')));
        assert.deepEqual(problems, []);
        await page.close();
      });

@@ -11,8 +11,9 @@ function paeth(a, b, c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
+// `file` is a file's name or the PNG's bytes.
 export function readPng(file) {
-  const bytes = fs.readFileSync(file);
+  const bytes = Buffer.isBuffer(file) ? file : fs.readFileSync(file);
   let width = 0;
   let height = 0;
   let channels = 0;

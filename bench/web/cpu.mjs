@@ -1,0 +1,176 @@
+// The page's CPU time, in play and on the title screen, against a minimal
+// canvas page that draws the same changed rectangles at the same 64 Hz, in
+// headless chromium: one browser, the phases interleaved, each measured alone
+// on a page of its own as the CPU time of all of chromium's processes over
+// 5 s. Prints each phase and the medians, as a share of one core.
+//   NOVAFERRY_SITE=build/web/site node bench/web/cpu.mjs [--rounds=N] [--seconds=S]
+// Needs `npm ci` in tests/web; reads /proc, so Linux only.
+import fs from 'node:fs';
+
+import {launchBrowser, lookAtGame, openGame, startSite, waitForTaxi} from '../../tests/web/harness.mjs';
+
+const option = (name, otherwise) => {
+  const given = process.argv.find((arg) => arg.startsWith(`--${name}=`));
+  return given ? Number(given.split('=')[1]) : otherwise;
+};
+const rounds = option('rounds', 3);
+const seconds = option('seconds', 5);
+const ticksPerSecond = 100;
+
+// The CPU time, in seconds, of the browser whose profile is `profile` and of
+// every process under it.
+function browserCpu(profile) {
+  const parents = new Map();
+  const times = new Map();
+  let root = null;
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(pid, fields[1]);
+      times.set(pid, (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
+      if (!root && fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(`--user-data-dir=${profile}`)) {
+        root = pid;
+      }
+    } catch {
+      // The process ended while being read.
+    }
+  }
+  let total = 0;
+  for (const [pid, time] of times) {
+    for (let at = pid; at && at !== '0'; at = parents.get(at)) {
+      if (at === root) {
+        total += time;
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+// The minimal page: a canvas and a 64 Hz timer kept to an absolute deadline
+// that puts the next frame's rectangles of a fixed picture on it, as the game
+// puts the changed parts of its frame.
+const minimalPage = `<!DOCTYPE html><canvas id="c" width="500" height="350"></canvas><script>
+  const screen = document.getElementById('c').getContext('2d', {alpha: false});
+  const frame = new Uint32Array(500 * 350).map((_, i) => (i * 2654435761) >>> 8);
+  window.play = (frames) => {
+    let next = performance.now();
+    let at = 0;
+    const draw = () => {
+      for (const [x, y, width, height] of frames[at++ % frames.length]) {
+        const part = screen.createImageData(width, height);
+        for (let row = 0, i = 0; row < height; ++row) {
+          for (let column = 0; column < width; ++column, i += 4) {
+            const pixel = frame[(y + row) * 500 + x + column];
+            part.data[i] = pixel >>> 16 & 0xFF;
+            part.data[i + 1] = pixel >>> 8 & 0xFF;
+            part.data[i + 2] = pixel & 0xFF;
+            part.data[i + 3] = 0xFF;
+          }
+        }
+        screen.putImageData(part, x, y);
+      }
+      next += 15.625;
+      setTimeout(draw, Math.max(0, next - performance.now()));
+    };
+    draw();
+  };
+</script>`;
+
+const site = await startSite();
+const browser = await launchBrowser();
+const {context} = browser;
+
+// Keeps a game going: after a game over, the box is closed and a game
+// started. The touch button's label, hidden without touch, tells the box is
+// open at no cost to the page, where reading the canvas would cost it.
+async function keepPlaying(page, until) {
+  while (Date.now() < until) {
+    if (await page.evaluate(() => document.getElementById('button').textContent === 'OK')) {
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Space');
+    }
+    await page.waitForTimeout(200);
+  }
+}
+
+// The rectangles the game's frames drew in play, one list for each frame that
+// drew any; the minimal page draws one list a tick, a little more than the
+// game, whose frames at the display's rate take a tick and a bit each.
+async function recordPlay() {
+  const {page} = await openGame(context, site.url);
+  await page.evaluate(() => {
+    window.sent = [];
+    const present = Page.present;
+    Page.present = (frame, rects) => {
+      const list = [];
+      for (let r = 0; r < rects.length; r += 4) {
+        list.push(Array.from(rects.subarray(r, r + 4)));
+      }
+      window.sent.push(list);
+      present(frame, rects);
+    };
+  });
+  await page.keyboard.press('Space');
+  await waitForTaxi(page, 'taxi.x < 200');
+  await page.evaluate(() => {
+    window.sent = [];
+  });
+  await keepPlaying(page, Date.now() + seconds * 1000);
+  const sent = await page.evaluate(() => window.sent.filter((list) => list.length > 0));
+  await page.close();
+  return sent;
+}
+
+async function measure(setUp, keepGoing) {
+  const page = await context.newPage();
+  await setUp(page);
+  await page.waitForTimeout(1000);
+  const before = browserCpu(browser.profile);
+  const start = Date.now();
+  await keepGoing(page, start + seconds * 1000);
+  const share = (browserCpu(browser.profile) - before) / ((Date.now() - start) / 1000);
+  await page.close();
+  return share;
+}
+
+const idle = (page, until) => page.waitForTimeout(until - Date.now());
+const phases = {
+  'the page, title screen': () => measure(async (page) => {
+    await page.goto(site.url);
+    await lookAtGame(page);
+  }, idle),
+  'minimal page, nothing drawn': () => measure((page) => page.setContent(minimalPage), idle),
+  'the page, in play': () => measure(async (page) => {
+    await page.goto(site.url);
+    await lookAtGame(page);
+    await page.keyboard.press('Space');
+  }, keepPlaying),
+  'minimal page, the same rectangles': () => measure(async (page) => {
+    await page.setContent(minimalPage);
+    await page.evaluate((frames) => window.play(frames), played);
+  }, idle),
+};
+
+let played = [];
+try {
+  played = await recordPlay();
+  const rectangles = played.reduce((sum, list) => sum + list.length, 0) / played.length;
+  console.log(`in play the game sent ${played.length} frames of ${rectangles.toFixed(1)} rectangles each`);
+  const results = Object.fromEntries(Object.keys(phases).map((name) => [name, []]));
+  for (let round = 0; round < rounds; ++round) {
+    for (const [name, phase] of Object.entries(phases)) {
+      const share = await phase();
+      results[name].push(share);
+      console.log(`round ${round + 1}, ${name}: ${(100 * share).toFixed(1)} % of a core`);
+    }
+  }
+  for (const [name, shares] of Object.entries(results)) {
+    shares.sort((a, b) => a - b);
+    console.log(`median, ${name}: ${(100 * shares[shares.length >> 1]).toFixed(1)} % of a core`);
+  }
+} finally {
+  await browser.close();
+  await site.close();
+}
