@@ -7,12 +7,13 @@ set(layers
   "rules|rules/|${standard}"
   "core|rules/ core/|${standard}"
   "assets|core/ assets/|${standard}|^SDL[a-z_]*\\.h$|^gif_lib\\.h$"
-  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}"
+  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}|^fcntl\\.h$|^io\\.h$"
   "tools/draw_assets|core/|.*"
   "tools/draw_glyphs|core/ tools/draw_glyphs/|.*"
   "harness|rules/ core/ assets/ harness/|.*"
   "screen|rules/ core/ assets/ screen/|.*"
   "web|rules/ core/ assets/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
+  "windows|rules/ core/ assets/ windows/|${standard}|^windows\\.h$|^mmsystem\\.h$|^xinput\\.h$"
   "packaging|core/ assets/|.*"
 )
 
