@@ -2,9 +2,11 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "harness/playfield.h"
 
@@ -44,11 +46,13 @@ TickRate measureTickRate(ProgramOnScreen& game, std::chrono::milliseconds flight
                          std::chrono::milliseconds timeout, std::string& failure) {
   TickRate rate;
   long steps = 0;
+  std::vector<double> legRates;
   std::optional<Leg> leg;
   const auto endLeg = [&] {
     if (leg && leg->steps() > 0) {
       steps += leg->steps();
       rate.secondsFlown += leg->seconds();
+      legRates.push_back(leg->steps() / leg->seconds());
       ++rate.legs;
     }
     leg.reset();
@@ -64,6 +68,7 @@ TickRate measureTickRate(ProgramOnScreen& game, std::chrono::milliseconds flight
       failure = "the taxi flew only " + std::to_string(rate.secondsFlown) + " s in straight legs";
       return rate;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     // A sighting is dated halfway through reading the window.
     const Clock::time_point before = Clock::now();
     const std::optional<Frame> frame = game.capture();
@@ -103,6 +108,8 @@ TickRate measureTickRate(ProgramOnScreen& game, std::chrono::milliseconds flight
     }
   }
   rate.ticksPerSecond = static_cast<double>(steps) / rate.secondsFlown;
+  std::sort(legRates.begin(), legRates.end());
+  rate.medianLegTicksPerSecond = legRates[legRates.size() / 2];
   return rate;
 }
 

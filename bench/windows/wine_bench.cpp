@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
       if (!failure.empty()) {
         throw std::runtime_error(failure);
       }
-      std::printf("ticks per second: %.3f over %.2f s of flight in %d legs\n", rate.ticksPerSecond,
-                  rate.secondsFlown, rate.legs);
+      std::printf(
+          "ticks per second: %.3f in the median leg, %.3f over all %d legs, %.2f s of flight\n",
+          rate.medianLegTicksPerSecond, rate.ticksPerSecond, rate.legs, rate.secondsFlown);
     }
     std::sort(startup.begin(), startup.end());
     std::printf(

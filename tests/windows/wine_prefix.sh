@@ -15,9 +15,13 @@ case $1 in
     # Its services stay up with the server and would hold a pipe open: the
     # output goes to a file.
     env -u DISPLAY "$NOVAFERRY_WINE" wineboot --init > "$WINEPREFIX.log" 2>&1 || true
-    grep -v syswow64 "$WINEPREFIX.log" || true
+    grep -v -e syswow64 -e "working directory" -e "has been updated" "$WINEPREFIX.log" || true
     rm -f "$WINEPREFIX.log"
     test -d "$WINEPREFIX/drive_c/windows/system32" || { echo "wineboot made no prefix in $WINEPREFIX"; exit 1; }
+    # With no display its desktop process failed to start, and the first
+    # window would fail with it: a new server starts one with that window.
+    "$wineserver" -k
+    "$wineserver" -p > /dev/null 2>&1 < /dev/null
     ;;
   end)
     "$wineserver" -k 2>/dev/null || true
