@@ -10,7 +10,7 @@ game_tests=$2
 wine=$NOVAFERRY_WINE
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NOVAFERRY'
 fail() {
-  echo "$*"
+  printf '%s\n' "$*"
   exit 1
 }
 users=$WINEPREFIX/drive_c/users
@@ -27,7 +27,7 @@ entry=$("$wine" reg query "$key" 2> /dev/null | tr -d '\r')
 for value in 'DisplayName    REG_SZ    NOVAFERRY' 'DisplayVersion    REG_SZ    1.0.0' \
              'DisplayIcon    REG_SZ    C:\\users\\.*\\novaferry.exe,0' 'EstimatedSize    REG_DWORD    0x' \
              'UninstallString    REG_SZ    ".*\\uninstall.exe"'; do
-  echo "$entry" | grep -q "$value" || fail "the Apps entry lacks $value: $entry"
+  printf '%s\n' "$entry" | grep -q "$value" || fail "the Apps entry lacks $value: $entry"
 done
 
 NOVAFERRY_WINDOWS_GAME=$dir/novaferry.exe "$game_tests" \
