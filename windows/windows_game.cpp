@@ -82,6 +82,13 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       }
       // Alt alone would open the window menu and hold the game up.
       return 0;
+    case WM_SYSCHAR:
+      // Alt with a letter is a key for the game, not a menu's: no beep.
+      // Alt+Space still opens the window menu.
+      if (w != ' ') {
+        return 0;
+      }
+      break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       pointer(*game, message, l);
