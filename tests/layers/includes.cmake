@@ -8,13 +8,14 @@ set(layers
   "core|rules/ core/|${standard}"
   "assets|core/ assets/|${standard}|^SDL[a-z_]*\\.h$|^gif_lib\\.h$"
   # The driver reads and writes file descriptors itself, the same way in
-  # both of its builds.
-  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}|^unistd\\.h$|^fcntl\\.h$"
+  # all of its builds.
+  "tools/replay|rules/ core/ assets/ tools/replay/|${standard}|^unistd\\.h$|^fcntl\\.h$|^io\\.h$"
   "tools/draw_assets|core/|.*"
   "tools/draw_glyphs|core/ tools/draw_glyphs/|.*"
   "harness|rules/ core/ assets/ harness/|.*"
   "screen|rules/ core/ assets/ screen/|.*"
   "web|rules/ core/ assets/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
+  "windows|rules/ core/ assets/ windows/|${standard}|^windows\\.h$|^windowsx\\.h$|^xinput\\.h$"
   "packaging|core/ assets/|.*"
 )
 

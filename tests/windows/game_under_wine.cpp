@@ -1,0 +1,59 @@
+#include "tests/windows/game_under_wine.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "assets/carried_glyphs.h"
+#include "assets/picture_pixels.h"
+#include "core/form1.h"
+#include "core/session.h"
+#include "harness/playfield.h"
+#include "tests/e2e/game_fixture.h"
+
+namespace novaferry::e2e {
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') {
+    throw std::runtime_error(std::string(name) + " is not set");
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string wineLoader() {
+  return variable("NOVAFERRY_WINE");
+}
+
+// The desktop process that Wine starts along with the first window outlives
+// the game, and keeps what it inherited open: not the test's output.
+std::vector<std::string> windowsGameCommand() {
+  return {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/null 2>> \"$WINEPREFIX.log\"", wineLoader(),
+          variable("NOVAFERRY_WINDOWS_GAME")};
+}
+
+Frame coresTitleScreen() {
+  const PictureStore pictures;
+  Form1 form(pictures.pixels(), carriedGlyphs());
+  Session session(form);
+  session.game().Form_Load();
+  form.present();
+  Frame title{clientWidth, clientHeight, {}};
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      title.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
+    }
+  }
+  return title;
+}
+
+void GameUnderWine::SetUp() {
+  game_ = std::make_unique<ProgramOnScreen>(windowsGameCommand(), gameCaption, Desktop{});
+  const std::optional<Frame> title = game_->waitForFrame(showsTitleScreen, startTimeout);
+  ASSERT_TRUE(title) << "the title screen did not come up";
+  titleAtStart_ = *title;
+}
+
+}  // namespace novaferry::e2e

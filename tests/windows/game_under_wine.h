@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness/frame.h"
+#include "harness/program_on_screen.h"
+
+namespace novaferry::e2e {
+
+// How the Windows build's game is started under Wine: the Wine loader in
+// NOVAFERRY_WINE, the game in NOVAFERRY_WINDOWS_GAME, its standard error
+// added to $WINEPREFIX.log. Throws std::runtime_error naming a variable that
+// is not set.
+std::vector<std::string> windowsGameCommand();
+std::string wineLoader();
+
+// The title screen as the core composes it, the picture every binding shows.
+Frame coresTitleScreen();
+
+// The Windows game under Wine on its own X server, its title screen up.
+class GameUnderWine : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  ProgramOnScreen& game() { return *game_; }
+
+  std::unique_ptr<ProgramOnScreen> game_;
+  Frame titleAtStart_;
+};
+
+}  // namespace novaferry::e2e

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include "assets/carried_glyphs.h"
+#include "assets/picture_pixels.h"
+#include "core/form1.h"
+#include "core/held_alt.h"
+#include "core/session.h"
+#include "windows/game_window.h"
+#include "windows/gamepads.h"
+#include "windows/keys.h"
+
+namespace novaferry {
+
+// The game on Windows: the window Form1 and its game, the window that shows
+// its frame, the gamepads and an Alt key held back.
+struct WindowsGame {
+  explicit WindowsGame(HINSTANCE instance);
+
+  PictureStore pictures;
+  Form1 form{pictures.pixels(), carriedGlyphs()};
+  Session session{form};
+  Gamepads gamepads;
+  HeldAlt<KeyPress> heldAlt;
+  GameWindow window;
+
+  // Shows what changed since the last frame.
+  void present() { window.present(form.present()); }
+};
+
+// Delivers the window's messages to the game, the gamepads' presses as
+// key-downs and the timers' ticks at their deadlines, until the window is
+// closed. Sleeps whenever nothing is due. Returns the program's status.
+int runEvents(WindowsGame& game);
+
+}  // namespace novaferry
