@@ -79,6 +79,10 @@ TEST(NormalRun, OnWaylandTheGameWritesNothingToStandardError) {
   if (!windowManagerToUse().empty()) {
     GTEST_SKIP() << "weston manages its windows itself";
   }
+#ifdef NOVAFERRY_SANITIZED
+  GTEST_SKIP() << "SDL's Wayland back end and its decoration plugin leave memory behind at the "
+                  "end, which LeakSanitizer would report of the game";
+#endif
   const ErrorFile said;
   {
     ProgramOnWeston weston(NOVAFERRY_BINARY, {{"SDL_VIDEODRIVER", std::nullopt}}, said.path());

@@ -30,6 +30,10 @@ for value in 'DisplayName    REG_SZ    NOVAFERRY' 'DisplayVersion    REG_SZ    1
   printf '%s\n' "$entry" | grep -q "$value" || fail "the Apps entry lacks $value: $entry"
 done
 
+# The installer's session has no display; the game's starts afresh on its own.
+wineserver=$(dirname "$wine")/wineserver
+"$wineserver" -k
+"$wineserver" -p > /dev/null 2>&1 < /dev/null
 NOVAFERRY_WINDOWS_GAME=$dir/novaferry.exe "$game_tests" \
   --gtest_filter=GameUnderWine.TheWindowShowsTheCoresTitleScreenToThePixel > "$WINEPREFIX/installed-game.log" 2>&1 ||
   { cat "$WINEPREFIX/installed-game.log"; fail "the installed game did not show its title screen"; }
