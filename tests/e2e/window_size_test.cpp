@@ -149,6 +149,11 @@ TEST_F(GameOnScreen, InPlayMaximizedOrFullscreenTheTaxiStaysOnItsFloorLine) {
   if (!game().underWindowManager()) {
     GTEST_SKIP() << "only a window manager maximizes";
   }
+#ifdef NOVAFERRY_SANITIZED
+  // The waiting taxi is watched through four window sizes; at the sanitized
+  // build's pace a cab comes by and ends the game first.
+  GTEST_SKIP() << "too slow under the sanitizers to finish before a cab comes by";
+#endif
   game().typeKey(XK_space);
   game().typeKey(XK_Right);
   game().x().changeState(game().window(), true, "_NET_WM_STATE_MAXIMIZED_VERT",
