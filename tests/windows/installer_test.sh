@@ -14,6 +14,15 @@ fail() {
   exit 1
 }
 users=$WINEPREFIX/drive_c/users
+# The installer's and the uninstaller's session has no display: the games
+# started after them, here and in the tests that follow, start on a
+# wineserver of their own.
+wineserver=$(dirname "$wine")/wineserver
+freshSession() {
+  "$wineserver" -k
+  "$wineserver" -p > /dev/null 2>&1 < /dev/null
+}
+trap freshSession EXIT
 
 "$wine" "$installer" /S > /dev/null 2>&1 || fail "the installer ended with status $?"
 dir=$(find "$users" -type d -path '*/AppData/Local/Programs/NOVAFERRY' | head -1)
@@ -30,10 +39,7 @@ for value in 'DisplayName    REG_SZ    NOVAFERRY' 'DisplayVersion    REG_SZ    1
   printf '%s\n' "$entry" | grep -q "$value" || fail "the Apps entry lacks $value: $entry"
 done
 
-# The installer's session has no display; the game's starts afresh on its own.
-wineserver=$(dirname "$wine")/wineserver
-"$wineserver" -k
-"$wineserver" -p > /dev/null 2>&1 < /dev/null
+freshSession
 NOVAFERRY_WINDOWS_GAME=$dir/novaferry.exe "$game_tests" \
   --gtest_filter=GameUnderWine.TheWindowShowsTheCoresTitleScreenToThePixel > "$WINEPREFIX/installed-game.log" 2>&1 ||
   { cat "$WINEPREFIX/installed-game.log"; fail "the installed game did not show its title screen"; }
