@@ -5,8 +5,7 @@
 namespace novaferry {
 
 TickTime nextDeadline(TickTime deadline, TickTime now, TickDuration period) {
-  const TickTime next = deadline + period;
-  return next - now < period / 2 ? now + period : next;
+  return now - deadline > stallAfter ? now + period : deadline + period;
 }
 
 int millisecondsUntil(TickTime deadline, TickTime now) {

@@ -16,10 +16,16 @@ using TickDuration = std::chrono::steady_clock::duration;
 // speeds (5 pixels per tick for the taxi) were tuned to.
 inline constexpr TickDuration tickPeriod = std::chrono::microseconds(15625);
 
+// A tick this late is a stall of the machine (a hidden page, a suspended
+// laptop, a debugger), not a slow wake-up.
+inline constexpr TickDuration stallAfter = std::chrono::milliseconds(100);
+
 // When the tick after one due at `deadline` and fired at `now` is due: one
-// period after `deadline`, so that late wake-ups do not add up to drift, unless
-// that is less than half a period away; then, after a stall, one period after
-// `now`, so that missed ticks are dropped rather than run in a burst.
+// period after `deadline`, so that late wake-ups neither add up to drift nor
+// slow the game down on a busy machine (the few ticks they cost run at once),
+// unless the tick fired more than `stallAfter` late; then one period after
+// `now`, so that the ticks missed in a stall are dropped rather than run in a
+// burst.
 TickTime nextDeadline(TickTime deadline, TickTime now, TickDuration period);
 
 // Whole milliseconds to sleep until `deadline`, rounded up so that the sleep

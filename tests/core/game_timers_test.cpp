@@ -31,11 +31,25 @@ TEST(TickClock, LateWakeUpsKeepThePaceWithoutDrift) {
   EXPECT_EQ(deadline, start + (64 * 60 + 1) * tickPeriod);
 }
 
+TEST(TickClock, TicksABusyMachineWokeLateForRunAtOnce) {
+  TickTimer timer;
+  timer.setInterval(1, start);
+  const TickTime onTime = timer.deadline();
+  const TickTime woke = onTime + stallAfter;
+  int ticks = 0;
+  while (timer.due(woke)) {
+    timer.fire(woke);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 7);
+  EXPECT_EQ(timer.deadline(), onTime + 7 * tickPeriod);
+}
+
 TEST(TickClock, AfterAStallOnlyOneTickRuns) {
   TickTimer timer;
   timer.setInterval(1, start);
   for (const auto stall :
-       {tickPeriod * 3 / 4, tickPeriod * 10, TickDuration(std::chrono::seconds(30))}) {
+       {stallAfter + microseconds(1), tickPeriod * 10, TickDuration(std::chrono::seconds(30))}) {
     const TickTime now = timer.deadline() + stall;
     ASSERT_TRUE(timer.due(now));
     timer.fire(now);
