@@ -1,6 +1,8 @@
 #include "core/canvas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 namespace novaferry {
@@ -52,15 +54,67 @@ void forEachLineRow(const Rect& canvas, const LineCoverage& line, int x, int y, 
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Colour colour)
-    : width_(width),
-      height_(height),
-      pixels_(static_cast<std::size_t>(width * height), pixelOf(colour)) {}
+Canvas::Canvas(int width, int height, Colour colour) : width_(width), height_(height) {
+  makeRoom(colour);
+}
+
+Canvas::Canvas(const Canvas& other)
+    : width_(other.width_),
+      height_(other.height_),
+      own_(other.pixels(), other.pixels() + other.size()) {}
+
+Canvas& Canvas::operator=(const Canvas& other) {
+  if (this != &other) {
+    *this = Canvas(other);
+  }
+  return *this;
+}
 
 void Canvas::reset(int width, int height, Colour colour) {
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width * height), pixelOf(colour));
+  placed_ = {};
+  makeRoom(colour);
+}
+
+void Canvas::makeRoom(Colour colour) {
+  // Black is how new room comes: left as it is, it takes no memory yet.
+  if (pixelOf(colour) == 0 && own_.capacity() < size()) {
+    decltype(own_)().swap(own_);
+    own_.resize(size());
+  } else {
+    own_.assign(size(), pixelOf(colour));
+  }
+}
+
+void Canvas::place(std::span<Pixel> memory) {
+  if (memory.data() == placed_.data()) {
+    return;
+  }
+  if (!memory.empty() && memory.size() < size()) {
+    throw std::length_error("the memory given to a canvas is too small");
+  }
+  if (memory.empty()) {
+    own_.assign(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(size()));
+  } else {
+    std::copy_n(pixels(), size(), memory.begin());
+    // The room is given back, not only emptied: that is what placing is for.
+    decltype(own_)().swap(own_);
+  }
+  placed_ = memory;
+}
+
+void Canvas::fill(Colour colour) {
+  if (placed()) {
+    fill(area(), colour);
+    return;
+  }
+  // All black, the canvas gives its room back and takes fresh room, which
+  // takes no memory where nothing is drawn on it.
+  if (pixelOf(colour) == 0) {
+    decltype(own_)().swap(own_);
+  }
+  makeRoom(colour);
 }
 
 void Canvas::fill(const Rect& part, Colour colour) {

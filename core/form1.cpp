@@ -90,6 +90,11 @@ float Form1::rnd() {
   return random_.next();
 }
 
+void Form1::dropFrame() {
+  frame_.reset(clientWidth, clientHeight, black);
+  changed_.addAll();
+}
+
 Canvas Form1::wholeFrame() const {
   Canvas whole(clientWidth, clientHeight, black);
   compose(whole, clientArea);

@@ -29,6 +29,20 @@ Arrows stickArrows(Arrows held, double x, double y) {
 }
 
 Arrows HeldArrows::hold(int control, Arrows arrows, TickTime now) {
+  const Arrows pressed = arrows & ~set(control, arrows);
+  for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
+    if (pressed[arrow]) {
+      repeat_.press(arrowKeyCode(arrow), now);
+    }
+  }
+  return pressed;
+}
+
+void HeldArrows::find(int control, Arrows arrows) {
+  set(control, arrows);
+}
+
+Arrows HeldArrows::set(int control, Arrows arrows) {
   const auto found = std::find_if(held_.begin(), held_.end(),
                                   [control](const auto& entry) { return entry.first == control; });
   const Arrows before = found == held_.end() ? Arrows{} : found->second;
@@ -44,13 +58,7 @@ Arrows HeldArrows::hold(int control, Arrows arrows, TickTime now) {
       repeat_.release(arrowKeyCode(arrow));
     }
   }
-  const Arrows pressed = arrows & ~before;
-  for (std::size_t arrow = 0; arrow < arrows.size(); ++arrow) {
-    if (pressed[arrow]) {
-      repeat_.press(arrowKeyCode(arrow), now);
-    }
-  }
-  return pressed;
+  return before;
 }
 
 void HeldArrows::releaseAll() {

@@ -33,8 +33,14 @@ class HeldArrows {
   // Control `control` holds `arrows` from `now` on, in place of what it held.
   // Returns the arrows it took up, whose keys go down now.
   Arrows hold(int control, Arrows arrows, TickTime now);
+  // Control `control` is found holding `arrows`, in place of what it held,
+  // pressing nothing: a pad as it is plugged in, or while the window is in
+  // the background.
+  void find(int control, Arrows arrows);
   // No control holds anything any more, and nothing repeats.
   void releaseAll();
+  // Nothing repeats until an arrow is taken up again; what is held stays held.
+  void stopRepeating() { repeat_.stop(); }
 
   // Milliseconds until the next repeat, or -1 when nothing repeats.
   int millisecondsToWait(TickTime now) const { return repeat_.millisecondsToWait(now); }
@@ -42,6 +48,8 @@ class HeldArrows {
   std::optional<std::uint16_t> takeDue(TickTime now) { return repeat_.takeDue(now); }
 
  private:
+  // Returns what the control held before.
+  Arrows set(int control, Arrows arrows);
   bool anyHolds(std::size_t arrow) const;
 
   // The controls that hold any arrow, and what they hold: a few at most.

@@ -16,12 +16,12 @@ struct Desktop {
   PictureStore pictures;
   Form1 form{pictures.pixels(), carriedGlyphs()};
   Session session{form};
-  DesktopWindow window{form.frame()};
+  DesktopWindow window{form};
   Gamepads gamepads;
   DesktopHeldAlt heldAlt;
 
   // Shows what changed since the last frame.
-  void present() { window.present(form.present()); }
+  void present() { window.present(); }
 };
 
 }  // namespace novaferry

@@ -49,15 +49,60 @@ Surface viewOf(const Canvas& frame) {
   return view;
 }
 
+// The window's pixels hold the frame as it is: 500 x 350 of 0x00RRGGBB,
+// rows packed.
+bool holdsThePlayfield(const SDL_Surface* window) {
+  return window->w == clientWidth && window->h == clientHeight &&
+         window->format->format == SDL_PIXELFORMAT_RGB888 &&
+         window->pitch == clientWidth * static_cast<int>(sizeof(Pixel));
+}
+
 }  // namespace
 
-DesktopWindow::DesktopWindow(const Canvas& frame)
-    : window_(createWindow()), frame_(viewOf(frame)) {}
+DesktopWindow::DesktopWindow(Form1& form)
+    : form_(form), window_(createWindow()), frame_(viewOf(form.frame())) {
+  SDL_AddEventWatch(&watch, this);
+}
+
+DesktopWindow::~DesktopWindow() {
+  SDL_DelEventWatch(&watch, this);
+  if (form_.frame().placed()) {
+    form_.dropFrame();
+  }
+}
+
+// SDL frees the window's pixels at the first look at the window after it took
+// a new size: the frame must be out of them before then, so it leaves as the
+// news arrives.
+int DesktopWindow::watch(void* self, SDL_Event* event) {
+  auto& window = *static_cast<DesktopWindow*>(self);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(window.window_.get())) {
+    window.takeFrameBack();
+  }
+  return 1;
+}
+
+void DesktopWindow::takeFrameBack() {
+  if (form_.frame().placed()) {
+    form_.placeFrame({});
+    frame_ = viewOf(form_.frame());
+  }
+}
+
+void DesktopWindow::placeFrame(SDL_Surface* window) {
+  if (!holdsThePlayfield(window)) {
+    takeFrameBack();
+  } else if (!form_.frame().placed()) {
+    form_.placeFrame({static_cast<Pixel*>(window->pixels),
+                      static_cast<std::size_t>(clientWidth * clientHeight)});
+  }
+}
 
 void DesktopWindow::show() {
   SDL_ShowWindow(window_.get());
   invalidate();
-  present(FrameChanges{});
+  present();
 }
 
 void DesktopWindow::toggleFullscreen() {
@@ -96,6 +141,9 @@ std::optional<SDL_Point> DesktopWindow::playfieldAt(int x, int y) const {
 }
 
 void DesktopWindow::send(SDL_Surface* window, const Rect& area, const Placement& at) {
+  if (form_.frame().placed()) {
+    return;
+  }
   SDL_Rect from{area.x, area.y, area.w, area.h};
   SDL_Rect to{at.origin.x + area.x * at.factor, at.origin.y + area.y * at.factor,
               area.w * at.factor, area.h * at.factor};
@@ -106,19 +154,22 @@ void DesktopWindow::send(SDL_Surface* window, const Rect& area, const Placement&
   }
 }
 
-void DesktopWindow::present(const FrameChanges& changes) {
-  if (!whole_ && changes.empty()) {
-    return;
-  }
+void DesktopWindow::present() {
   SDL_Surface* window = SDL_GetWindowSurface(window_.get());
   if (window == nullptr) {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  // Placed first, so that the frame is composed where it is shown.
+  placeFrame(window);
+  const FrameChanges changes = form_.present();
+  if (!whole_ && changes.empty()) {
+    return;
   }
   const Placement at = placement(window);
   // The first frame, and every one after the window was uncovered or took a
   // new size: the bars around the playfield too.
   if (whole_ || changes.all) {
-    if (whole_) {
+    if (whole_ && !form_.frame().placed()) {
       SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     }
     send(window, clientArea, at);

@@ -18,14 +18,17 @@ namespace novaferry {
 class DesktopWindow {
  public:
   // Creates the window, hidden, centred and 500 x 350 client pixels (more on
-  // a desktop that draws larger), showing `frame`, which must outlive it.
-  // Throws std::runtime_error when the window cannot be made.
-  explicit DesktopWindow(const Canvas& frame);
+  // a desktop that draws larger), showing the frame of `form`, which must
+  // outlive it. Throws std::runtime_error when the window cannot be made.
+  explicit DesktopWindow(Form1& form);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   void show();
-  // Sends the window what changed in the frame, enlarged by the window's
-  // whole factor; the whole window when it needs painting again.
-  void present(const FrameChanges& changes);
+  // Has the form compose what changed and sends it to the window, enlarged
+  // by the window's whole factor; the whole window when it needs painting again.
+  void present();
   // The whole window needs painting again, as after it was uncovered or took
   // a new size.
   void invalidate() { whole_ = true; }
@@ -42,10 +45,16 @@ class DesktopWindow {
     SDL_Point origin;
   };
   Placement placement(const SDL_Surface* window) const;
+  // Where the frame is composed for `window`: in the window's own pixels when
+  // they are the playfield as it is, else apart, for SDL to copy from.
+  void placeFrame(SDL_Surface* window);
+  void takeFrameBack();
+  static int watch(void* self, SDL_Event* event);
   void send(SDL_Surface* window, const Rect& area, const Placement& at);
 
+  Form1& form_;
   WindowHandle window_;
-  Surface frame_;  // a view of the game's frame, for SDL to copy from
+  Surface frame_;  // a view of the frame while it is apart, for SDL to copy from
   bool whole_ = true;
   // Where the window was before it covered the screen itself, if it does.
   std::optional<SDL_Rect> coveringTheScreen_;

@@ -12,8 +12,6 @@
 namespace novaferry {
 namespace {
 
-// The desktop key codes of Left, Up, Right and Down, and of Enter.
-constexpr std::array<std::uint16_t, 4> arrowKeys{37, 38, 39, 40};
 constexpr std::uint16_t enterKey = 13;
 constexpr std::array<SDL_GameControllerButton, 4> dpadButtons{
     SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
@@ -21,31 +19,13 @@ constexpr std::array<SDL_GameControllerButton, 4> dpadButtons{
 constexpr std::array<SDL_GameControllerButton, 5> faceButtons{
     SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
     SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START};
-constexpr std::size_t left = 0;
-constexpr std::size_t up = 1;
-constexpr std::size_t right = 2;
-constexpr std::size_t down = 3;
 
-// The stick takes hold of an arrow once pushed past half way and lets go
-// only back inside the dead zone, a quarter of the way from the centre, so
-// that a stick resting near the line does not flood the game with key-downs.
-constexpr int stickTakesHold = 16384;
-constexpr int stickDeadZone = 8192;
-
-bool stickHolds(bool held, int push) {
-  return push >= (held ? stickDeadZone : stickTakesHold);
+// Each pad's d-pad and stick are two controls of their own.
+int dpadControl(SDL_JoystickID id) {
+  return 2 * id;
 }
-
-// The arrows the left stick holds once its axis `axis` reads `value`.
-std::bitset<4> stickAfter(std::bitset<4> held, Uint8 axis, int value) {
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    held[left] = stickHolds(held[left], -value);
-    held[right] = stickHolds(held[right], value);
-  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
-    held[up] = stickHolds(held[up], -value);
-    held[down] = stickHolds(held[down], value);
-  }
-  return held;
+int stickControl(SDL_JoystickID id) {
+  return 2 * id + 1;
 }
 
 }  // namespace
@@ -81,7 +61,7 @@ void Gamepads::handle(const SDL_Event& event, Session& session) {
       // As a keyboard's repeats do, an arrow's stop when the window goes to
       // the background; SDL then holds back the controllers' presses too.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        repeat_.stop();
+        arrows_.stopRepeating();
       }
       break;
     default:
@@ -92,10 +72,19 @@ void Gamepads::handle(const SDL_Event& event, Session& session) {
 void Gamepads::press(const SDL_Event& event, Session& session, TickTime now) {
   if (event.type == SDL_CONTROLLERAXISMOTION) {
     const auto pad = pads_.find(event.caxis.which);
-    if (pad != pads_.end()) {
-      hold(pad->second.stick, stickAfter(pad->second.stick, event.caxis.axis, event.caxis.value),
-           session, now);
+    if (pad == pads_.end()) {
+      return;
     }
+    Pad& p = pad->second;
+    const double push = event.caxis.value / 32768.0;
+    if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+      p.x = push;
+    } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+      p.y = push;
+    } else {
+      return;
+    }
+    hold(stickControl(pad->first), p.stick, stickArrows(p.stick, p.x, p.y), session, now);
     return;
   }
   const auto pad = pads_.find(event.cbutton.which);
@@ -107,7 +96,7 @@ void Gamepads::press(const SDL_Event& event, Session& session, TickTime now) {
   if (dpad != dpadButtons.end()) {
     Arrows after = pad->second.dpad;
     after[static_cast<std::size_t>(dpad - dpadButtons.begin())] = pressed;
-    hold(pad->second.dpad, after, session, now);
+    hold(dpadControl(pad->first), pad->second.dpad, after, session, now);
   } else if (pressesEnter(event)) {
     // Enter: on the title screen any key starts a game; in play the rules
     // ignore it.
@@ -116,10 +105,10 @@ void Gamepads::press(const SDL_Event& event, Session& session, TickTime now) {
 }
 
 int Gamepads::runDue(Session& session, TickTime now, int wait) {
-  if (const auto keyCode = repeat_.takeDue(now)) {
+  if (const auto keyCode = arrows_.takeDue(now)) {
     session.keyDown(*keyCode, 0);
   }
-  const int untilRepeat = repeat_.millisecondsToWait(now);
+  const int untilRepeat = arrows_.millisecondsToWait(now);
   if (untilRepeat < 0) {
     return wait;
   }
@@ -138,42 +127,22 @@ void Gamepads::plugIn(int deviceIndex) {
 }
 
 void Gamepads::pullOut(SDL_JoystickID id) {
-  const auto pad = pads_.find(id);
-  if (pad == pads_.end()) {
-    return;
-  }
   // SDL lets go of what a controller held as it goes, but not every driver
   // tells it in time.
-  const Arrows held = pad->second.dpad | pad->second.stick;
-  pads_.erase(pad);
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (held[arrow] && !anyHolds(arrow)) {
-      repeat_.release(arrowKeys[arrow]);
-    }
+  if (pads_.erase(id) > 0) {
+    arrows_.find(dpadControl(id), {});
+    arrows_.find(stickControl(id), {});
   }
 }
 
-void Gamepads::hold(Arrows& held, Arrows after, Session& session, TickTime now) {
-  const Arrows before = held;
-  held = after;
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (before[arrow] && !after[arrow] && !anyHolds(arrow)) {
-      repeat_.release(arrowKeys[arrow]);
+void Gamepads::hold(int control, Arrows& held, Arrows arrows, Session& session, TickTime now) {
+  held = arrows;
+  const Arrows pressed = arrows_.hold(control, arrows, now);
+  for (std::size_t arrow = 0; arrow < pressed.size(); ++arrow) {
+    if (pressed[arrow]) {
+      session.keyDown(arrowKeyCode(arrow), 0);
     }
   }
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (!before[arrow] && after[arrow]) {
-      const std::uint16_t keyCode = arrowKeys[arrow];
-      repeat_.press(keyCode, now);
-      session.keyDown(keyCode, 0);
-    }
-  }
-}
-
-bool Gamepads::anyHolds(std::size_t arrow) const {
-  return std::any_of(pads_.begin(), pads_.end(), [arrow](const auto& entry) {
-    return entry.second.dpad[arrow] || entry.second.stick[arrow];
-  });
 }
 
 }  // namespace novaferry

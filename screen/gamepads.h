@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include <bitset>
-#include <cstddef>
 #include <map>
 
 #include "core/game_timers.h"
-#include "core/key_repeat.h"
+#include "core/held_arrows.h"
 #include "core/session.h"
 #include "screen/sdl_handles.h"
 
@@ -34,24 +32,24 @@ class Gamepads {
   int runDue(Session& session, TickTime now, int wait);
 
  private:
-  // Which of the four arrows, Left, Up, Right and Down, a control holds.
-  using Arrows = std::bitset<4>;
   struct Pad {
     GameControllerHandle controller;
     Arrows dpad;
     Arrows stick;
+    // The left stick's push along each axis, -1 to 1.
+    double x = 0;
+    double y = 0;
   };
 
   void press(const SDL_Event& event, Session& session, TickTime now);
   void plugIn(int deviceIndex);
   void pullOut(SDL_JoystickID id);
-  // Makes `held` hold `after` instead, pressing what it takes up and letting
-  // go of what it leaves.
-  void hold(Arrows& held, Arrows after, Session& session, TickTime now);
-  bool anyHolds(std::size_t arrow) const;
+  // The pad's d-pad or stick now holds `arrows`: the keys of those it took up
+  // go down.
+  void hold(int control, Arrows& held, Arrows arrows, Session& session, TickTime now);
 
   std::map<SDL_JoystickID, Pad> pads_;
-  KeyRepeat repeat_;
+  HeldArrows arrows_;
 };
 
 }  // namespace novaferry

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = answerCommandLine(argc, argv)) {
     return *answered;
   }
+  // Large room (the title box's canvas) comes straight from the system and
+  // goes back to it when freed, never reused dirty: a canvas made black anew
+  // then takes memory only where something is drawn on it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   try {
     QuitSignals signals;
     watchTheDisplay();
@@ -43,7 +49,6 @@ int main(int argc, char** argv) {
     const LeavingTheDisplay leaving;
     EventInbox events(window);
     desktop.session.game().Form_Load();
-    desktop.form.present();
     desktop.window.show();
     // Once the title screen is up: probing for gamepads takes a while.
     sdl.startGamepads();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <pthread.h>
-#include <sys/prctl.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,11 +10,6 @@
 
 namespace novaferry {
 namespace {
-
-// The desktop's message box runs in a child process; it must not outlive the game.
-void endWithParent() {
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
 
 sigset_t quitSignals() {
   sigset_t signals;
@@ -35,7 +29,6 @@ void blockQuitSignals() {
 
 QuitSignals::QuitSignals() : signals_(quitSignals()) {
   blockQuitSignals();
-  pthread_atfork(nullptr, nullptr, endWithParent);
 }
 
 void QuitSignals::startWatching() {

@@ -6,42 +6,31 @@
 namespace novaferry {
 namespace {
 
-// The desktop key codes of Left, Up, Right and Down, and of Enter.
-constexpr std::array<std::uint16_t, 4> arrowKeys{VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
 constexpr std::uint16_t enterKey = VK_RETURN;
 constexpr std::array<WORD, 4> dpadButtons{XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_UP,
                                           XINPUT_GAMEPAD_DPAD_RIGHT, XINPUT_GAMEPAD_DPAD_DOWN};
 constexpr WORD enterButtons = XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_B | XINPUT_GAMEPAD_X |
                               XINPUT_GAMEPAD_Y | XINPUT_GAMEPAD_START;
-constexpr std::size_t left = 0;
-constexpr std::size_t up = 1;
-constexpr std::size_t right = 2;
-constexpr std::size_t down = 3;
-
-// As on Linux: the stick takes hold of an arrow once pushed past half way and
-// lets go only back inside a quarter of the way from the centre, so that a
-// stick resting near the line does not flood the game with key-downs.
-constexpr int stickTakesHold = 16384;
-constexpr int stickDeadZone = 8192;
 
 // How often the pads plugged in are read: well within a tick.
 constexpr int readEveryMilliseconds = 4;
 
-bool stickHolds(bool held, int push) {
-  return push >= (held ? stickDeadZone : stickTakesHold);
+// The arrows the left stick holds, from what it held. XInput's stick points
+// up for positive y.
+Arrows stickOf(Arrows held, const XINPUT_GAMEPAD& reading) {
+  return stickArrows(held, reading.sThumbLX / 32768.0, -(reading.sThumbLY / 32768.0));
 }
 
-// XInput's stick points up for positive y.
-std::bitset<4> stickAfter(std::bitset<4> held, int x, int y) {
-  held[left] = stickHolds(held[left], -x);
-  held[right] = stickHolds(held[right], x);
-  held[up] = stickHolds(held[up], y);
-  held[down] = stickHolds(held[down], -y);
-  return held;
+// Each pad's d-pad and stick are two controls of their own.
+int dpadControl(DWORD slot) {
+  return static_cast<int>(2 * slot);
+}
+int stickControl(DWORD slot) {
+  return static_cast<int>(2 * slot + 1);
 }
 
-std::bitset<4> dpadOf(WORD buttons) {
-  std::bitset<4> held;
+Arrows dpadOf(WORD buttons) {
+  Arrows held;
   for (std::size_t arrow = 0; arrow < dpadButtons.size(); ++arrow) {
     held[arrow] = (buttons & dpadButtons[arrow]) != 0;
   }
@@ -71,7 +60,7 @@ Gamepads::~Gamepads() {
 void Gamepads::setActive(bool active) {
   active_ = active;
   if (!active) {
-    repeat_.stop();
+    arrows_.stopRepeating();
   }
 }
 
@@ -86,10 +75,10 @@ int Gamepads::runDue(Session& session, TickTime now, int wait) {
     }
   }
   lookAgain_ = false;
-  if (const auto keyCode = repeat_.takeDue(now)) {
+  if (const auto keyCode = arrows_.takeDue(now)) {
     session.keyDown(*keyCode, 0);
   }
-  int until = repeat_.millisecondsToWait(now);
+  int until = arrows_.millisecondsToWait(now);
   if (anyConnected()) {
     until = until < 0 ? readEveryMilliseconds : std::min(until, readEveryMilliseconds);
   }
@@ -103,7 +92,7 @@ void Gamepads::read(DWORD slot, Session& session, TickTime now) {
   Pad& pad = pads_[slot];
   XINPUT_STATE state{};
   if (getState_(slot, &state) != ERROR_SUCCESS) {
-    pullOut(pad);
+    pullOut(slot);
     return;
   }
   if (pad.connected && state.dwPacketNumber == pad.packet) {
@@ -113,18 +102,23 @@ void Gamepads::read(DWORD slot, Session& session, TickTime now) {
   pad.connected = true;
   pad.packet = state.dwPacketNumber;
   const XINPUT_GAMEPAD& reading = state.Gamepad;
+  const WORD pressed = static_cast<WORD>(reading.wButtons & ~pad.buttons);
+  pad.buttons = reading.wButtons;
+  pad.stick = stickOf(pad.stick, reading);
   // What a pad holds as it is plugged in, or while the window is in the
   // background, is taken as it is, pressing nothing.
   if (pluggedIn || !active_) {
-    pad.buttons = reading.wButtons;
-    pad.dpad = dpadOf(reading.wButtons);
-    pad.stick = stickAfter(pad.stick, reading.sThumbLX, reading.sThumbLY);
+    arrows_.find(dpadControl(slot), dpadOf(reading.wButtons));
+    arrows_.find(stickControl(slot), pad.stick);
     return;
   }
-  const WORD pressed = static_cast<WORD>(reading.wButtons & ~pad.buttons);
-  pad.buttons = reading.wButtons;
-  hold(pad.dpad, dpadOf(reading.wButtons), session, now);
-  hold(pad.stick, stickAfter(pad.stick, reading.sThumbLX, reading.sThumbLY), session, now);
+  const Arrows taken = arrows_.hold(dpadControl(slot), dpadOf(reading.wButtons), now) |
+                       arrows_.hold(stickControl(slot), pad.stick, now);
+  for (std::size_t arrow = 0; arrow < taken.size(); ++arrow) {
+    if (taken[arrow]) {
+      session.keyDown(arrowKeyCode(arrow), 0);
+    }
+  }
   // Enter: on the title screen any key starts a game; in play the rules
   // ignore it; it closes the game-over box.
   if ((pressed & enterButtons) != 0) {
@@ -132,38 +126,12 @@ void Gamepads::read(DWORD slot, Session& session, TickTime now) {
   }
 }
 
-void Gamepads::pullOut(Pad& pad) {
-  if (!pad.connected) {
-    return;
+void Gamepads::pullOut(DWORD slot) {
+  if (pads_[slot].connected) {
+    pads_[slot] = Pad{};
+    arrows_.find(dpadControl(slot), {});
+    arrows_.find(stickControl(slot), {});
   }
-  const Arrows held = pad.dpad | pad.stick;
-  pad = Pad{};
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (held[arrow] && !anyHolds(arrow)) {
-      repeat_.release(arrowKeys[arrow]);
-    }
-  }
-}
-
-void Gamepads::hold(Arrows& held, Arrows after, Session& session, TickTime now) {
-  const Arrows before = held;
-  held = after;
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (before[arrow] && !after[arrow] && !anyHolds(arrow)) {
-      repeat_.release(arrowKeys[arrow]);
-    }
-  }
-  for (std::size_t arrow = 0; arrow < held.size(); ++arrow) {
-    if (!before[arrow] && after[arrow]) {
-      repeat_.press(arrowKeys[arrow], now);
-      session.keyDown(arrowKeys[arrow], 0);
-    }
-  }
-}
-
-bool Gamepads::anyHolds(std::size_t arrow) const {
-  return std::any_of(pads_.begin(), pads_.end(),
-                     [arrow](const Pad& pad) { return pad.dpad[arrow] || pad.stick[arrow]; });
 }
 
 bool Gamepads::anyConnected() const {

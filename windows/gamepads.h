@@ -4,11 +4,9 @@
 #include <xinput.h>
 
 #include <array>
-#include <bitset>
-#include <cstddef>
 
 #include "core/game_timers.h"
-#include "core/key_repeat.h"
+#include "core/held_arrows.h"
 #include "core/session.h"
 
 namespace novaferry {
@@ -39,26 +37,21 @@ class Gamepads {
 
  private:
   using GetState = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
-  // Which of the four arrows, Left, Up, Right and Down, a control holds.
-  using Arrows = std::bitset<4>;
   struct Pad {
     bool connected = false;
     DWORD packet = 0;
     WORD buttons = 0;
-    Arrows dpad;
     Arrows stick;
   };
 
   void read(DWORD slot, Session& session, TickTime now);
-  void pullOut(Pad& pad);
-  void hold(Arrows& held, Arrows after, Session& session, TickTime now);
-  bool anyHolds(std::size_t arrow) const;
+  void pullOut(DWORD slot);
   bool anyConnected() const;
 
   HMODULE library_ = nullptr;
   GetState getState_ = nullptr;
   std::array<Pad, XUSER_MAX_COUNT> pads_{};
-  KeyRepeat repeat_;
+  HeldArrows arrows_;
   bool lookAgain_ = true;
   bool active_ = true;
 };

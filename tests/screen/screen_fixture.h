@@ -43,10 +43,7 @@ class ScreenTest : public ::testing::Test {
     desktop.present();
     return pixelsOf(SDL_GetWindowSurface(window()));
   }
-  void show() {
-    form.present();
-    desktop.window.show();
-  }
+  void show() { desktop.window.show(); }
   SDL_Window* window() const { return desktop.window.window(); }
 
   Desktop desktop;

@@ -113,6 +113,28 @@ TEST_F(WindowScaleTest, ANewWindowSizeShowsThePlayfieldAtTheLargestWholeFactorCe
   }
 }
 
+// At 1:1 the frame lives in the window's own pixels; a new size takes it out
+// before SDL lets them go, so the moment under an open box survives any size.
+TEST_F(WindowScaleTest, WhileTheBoxIsOpenEverySizeShowsTheMomentUnderIt) {
+  form.setTitleVisible(false);
+  form.setSpritePicture(SpriteArray::jiki, 0, 1);
+  form.moveSprite(SpriteArray::jiki, 0, 105, 145);
+  shown();
+  form.messageBox("SCORE 3", "GAME OVER");
+  form.setTitleVisible(true);
+  const Pixels moment = pixelsOf(form.frame());
+  ASSERT_NE(differences(moment, frame()), 0) << "the scene behind the box has moved on";
+
+  for (const auto& [width, height, factor] :
+       std::array<std::array<int, 3>, 3>{{{500, 350, 1}, {1100, 800, 2}, {500, 350, 1}}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    SDL_SetWindowSize(window(), width, height);
+    expectWhole(shown(), moment, factor);
+  }
+  form.closeBox();
+  expectWhole(shown(), frame(), 1);
+}
+
 TEST_F(WindowScaleTest, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   const Pixels title = frame();
   show();
