@@ -47,4 +47,8 @@ class ChildProcess {
 // Whether a process named `name` (as ps shows it) is a child of `parent`.
 bool hasChildNamed(pid_t parent, const std::string& name);
 
+// All that a file holds, such as what a child wrote to its error file; empty
+// when there is no such file.
+std::string readFile(const std::string& path);
+
 }  // namespace novaferry::e2e

@@ -2,8 +2,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -42,13 +40,12 @@ TEST_P(LostDisplay, TheGameSaysSoInOneLineAndEndsWithStatus1) {
   ASSERT_TRUE(ended) << "still running 10 s after the display went";
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 1);
-  std::stringstream said;
-  said << std::ifstream(errors_).rdbuf();
+  const std::string said = readFile(errors_);
   const std::string expected = loss == Loss::serverKilled
                                    ? "novaferry: lost the display (the connection to the X server "
                                    : "novaferry: lost the display (the window was destroyed)";
-  EXPECT_EQ(said.str().rfind(expected, 0), 0u) << said.str();
-  EXPECT_EQ(said.str().find('\n'), said.str().size() - 1) << said.str();
+  EXPECT_EQ(said.rfind(expected, 0), 0u) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(

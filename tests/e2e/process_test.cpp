@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -59,9 +57,7 @@ TEST(NoDisplay, TheGameSaysSoInOneLineAndExitsWithStatus1) {
                        sanitizerOptions()},
                       errors);
     const std::optional<ChildExit> ended = game.waitFor(startTimeout);
-    std::stringstream text;
-    text << std::ifstream(errors).rdbuf();
-    said = text.str();
+    said = readFile(errors);
     std::filesystem::remove_all(runtime);
     ASSERT_TRUE(ended) << "still running without a display";
     ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);

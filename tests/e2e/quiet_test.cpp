@@ -8,8 +8,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,11 +34,7 @@ class ErrorFile {
   ErrorFile& operator=(const ErrorFile&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string text() const {
-    std::stringstream text;
-    text << std::ifstream(path_).rdbuf();
-    return text.str();
-  }
+  std::string text() const { return readFile(path_); }
 
  private:
   std::string path_;

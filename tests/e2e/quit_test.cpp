@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,12 +16,6 @@ namespace novaferry::e2e {
 namespace {
 
 using std::chrono::milliseconds;
-
-std::string readFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
 
 class CloseLoop : public ::testing::TestWithParam<bool> {};
 

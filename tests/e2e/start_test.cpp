@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -21,12 +20,6 @@ namespace novaferry::e2e {
 namespace {
 
 using std::chrono::milliseconds;
-
-std::string readFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
 
 std::string describe(const std::optional<ChildExit>& ended) {
   return !ended                     ? "still running 10 s after the signal"
