@@ -21,7 +21,8 @@ constexpr const char* help =
     "  rand V...   queues random numbers, each 0 <= V < 1\n"
     "\n"
     "Exit status: 0 when the script ran to its end; 1 when the output could not\n"
-    "be written; 2 for a bad line, a script that cannot be read or a bad option.\n";
+    "be written; 2 for a bad line, a script that cannot be read or a bad option;\n"
+    "3 when it ran out of memory.\n";
 
 constexpr const char* version =
     "novaferry-replay " NOVAFERRY_VERSION
