@@ -1,6 +1,6 @@
 #!/bin/sh
 # The replay driver built for Node is the desktop's program: on every script,
-# read from a file and from standard input, and on scripts it cannot read,
+# read from a file and from standard input, on its options, on scripts it cannot read,
 # outputs it cannot write and input too big for its memory, both end with the
 # same status and print byte for byte the same standard output and error.
 #   replay_matches.sh DESKTOP_REPLAY NODE_REPLAY_JS NODE_REPLAY_32MB_JS SCRIPT...
@@ -39,6 +39,11 @@ for script; do
   compare "$name" '$replay "$script"'
   compare "$name from standard input" '$replay - < "$script"'
 done
+
+# The command line: the same help, version and refusal.
+compare "--help" '$replay --help'
+compare "--version" '$replay --version'
+compare "an unknown option" '$replay --bogus'
 
 # Malformed scripts, each stopped at its first bad line.
 malformed() {
