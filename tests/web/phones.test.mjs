@@ -1,8 +1,9 @@
 // The page on phones and a tablet as players hold them, upright and on their
 // side, with a touch screen and, on one, a notch: the controls under the
 // thumbs, the playfield as large as the room they leave, its pixels even,
-// and how to play that never hides the controls. Read from the page's
-// layout, screenshots in device pixels and the canvas.
+// and how to play that never hides the controls; and in windows on screens
+// scaled by 1.25 and 1.5. Read from the page's layout, screenshots in device
+// pixels and the canvas.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
@@ -241,3 +242,26 @@ for (const viewport of [{width: 320, height: 568}, {width: 844, height: 390}]) {
     }
   });
 }
+
+test('in a window on a screen scaled by 1.25 or 1.5 every game pixel is a whole block of device ' +
+     'pixels', async () => {
+  for (const [width, height, ratio] of [[1280, 672, 1.5], [1366, 768, 1.25]]) {
+    const where = `${width}x${height}@${ratio}`;
+    const browser = await launchBrowser({viewport: {width, height}, deviceScaleFactor: ratio});
+    try {
+      const {page, problems} = await openGame(browser.context, site.url);
+      const {canvas} = await layout(page);
+      const at = {x: Math.round(canvas.left * ratio), y: Math.round(canvas.top * ratio)};
+      const size = {width: Math.round((canvas.right - canvas.left) * ratio),
+                    height: Math.round((canvas.bottom - canvas.top) * ratio)};
+      assert.deepEqual(size, {width: 1000, height: 700}, where);
+      const picture = await page.screenshot();
+      await keepScreenshot(picture, `window-${where}`);
+      const off = offPixels(readPng(picture), await readCanvas(page), at, size, true);
+      assert.equal(off, 0, `${where}: ${off} device pixels are off their game pixels`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await browser.close();
+    }
+  }
+});
