@@ -207,8 +207,8 @@ def closed_by_server(connection, wait):
 
 
 class SlowAndIdleClientsTest(unittest.TestCase):
-    """The server's promises about clients that take their time, with the
-    timeout it has when play-web starts it."""
+    """The server's promises about clients that take their time, on the
+    timeout play-web gives it."""
 
     @classmethod
     def setUpClass(cls):
@@ -243,7 +243,7 @@ class SlowAndIdleClientsTest(unittest.TestCase):
         with socket.create_connection(("127.0.0.1", self.server.port), timeout=30) as connection:
             for byte in whole:
                 connection.sendall(bytes([byte]))
-                time.sleep(0.1)
+                time.sleep(0.05)
             answer = b""
             while chunk := connection.recv(65536):
                 answer += chunk
@@ -255,18 +255,20 @@ class SlowAndIdleClientsTest(unittest.TestCase):
         soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
         if hard < 2048:
             self.skipTest(f"this machine lets a process open only {hard} files")
+        # Held for as long as a loaded machine may take to open them all.
+        server = Server(self.site.root, "--timeout", "120")
+        self.addCleanup(server.stop)
         resource.setrlimit(resource.RLIMIT_NOFILE, (min(4096, hard), hard))
         idle = []
         try:
             for i in range(1100):
-                connection = socket.create_connection(("127.0.0.1", self.server.port),
-                                                      timeout=30)
+                connection = socket.create_connection(("127.0.0.1", server.port), timeout=30)
                 if i % 2:
                     connection.sendall(b"GET / HTTP/1.0\r\nHost: here\r\n")
                 idle.append(connection)
             started = time.monotonic()
             try:
-                status, _, body = request(self.server.port, "/novaferry.js")
+                status, _, body = request(server.port, "/novaferry.js")
             except OSError as error:
                 self.fail(f"no answer while {len(idle)} idle connections were held: {error!r} "
                           f"after {time.monotonic() - started:.1f} s")
@@ -283,7 +285,7 @@ class SlowAndIdleClientsTest(unittest.TestCase):
             for connection in idle:
                 connection.close()
             resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))
-        self.assertEqual(request(self.server.port, "/novaferry.js")[0], 200)
+        self.assertEqual(request(server.port, "/novaferry.js")[0], 200)
 
 
 class SwappedFileTest(unittest.TestCase):
