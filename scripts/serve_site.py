@@ -153,7 +153,7 @@ class SiteServer:
     def __init__(self, address, folder, timeout):
         self.root = os.path.realpath(folder)
         self.timeout = timeout
-        self.max_clients = min(self.MAX_CLIENTS, usable_descriptors() - 16)
+        self.max_clients = max(1, min(self.MAX_CLIENTS, usable_descriptors() - 16))
         self.socket = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         try:
             self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
