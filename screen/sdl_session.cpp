@@ -61,7 +61,7 @@ std::optional<std::string> openDisplay() {
     if (driver == "wayland") {
       if (!waylandOffersASeat()) {
         // A compositor was reached: that says more than a driver that found none.
-        firstError = "the Wayland compositor offers no seat, no keyboard to play with";
+        firstError = "the Wayland compositor offers no seat (no keyboard to play with)";
         continue;
       }
       // Without a plugin libdecor draws no frame and complains on standard
