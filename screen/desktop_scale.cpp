@@ -36,7 +36,8 @@ double xftScale(SDL_Window* window) {
 }  // namespace
 
 double desktopScale(SDL_Window* window) {
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::string_view(driver) == "wayland") {
     return 1;
   }
   if (const double gdk = numberIn(SDL_getenv("GDK_SCALE")); gdk > 0) {

@@ -29,7 +29,8 @@ void openAtDesktopScale(SDL_Window* window) {
 // driver cannot give; X needs none.
 std::string whyNoWindow() {
   std::string why = std::string("cannot open the window: ") + SDL_GetError();
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::string_view(driver) == "wayland") {
     why +=
         "; a Wayland window needs EGL, OpenGL ES and a graphics driver (on Debian libegl1, "
         "libgles2 and libgl1-mesa-dri), or start the game on X with SDL_VIDEODRIVER=x11";

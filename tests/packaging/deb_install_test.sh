@@ -80,6 +80,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Interrupted, it still unmounts what it bound into the roots.
+trap 'exit 1' INT TERM HUP
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
