@@ -1,7 +1,6 @@
 // A game recorded as it is played in the window, the recording played
 // again by the replay driver and watched in the window, and a game that
 // nobody can see waiting for its window.
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -286,8 +285,8 @@ TEST(RecordingKilled, EveryFilePlaysUpToItsLastWholeLine) {
   }
   Scratch scratch;
   std::mt19937 moments(std::random_device{}());
-  for (int run = 0; run < 8; ++run) {
-    const std::string path = scratch.file(("killed" + std::to_string(run)).c_str());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::string path = scratch.file(("killed" + std::to_string(attempt)).c_str());
     const milliseconds after(std::uniform_int_distribution<int>(0, 2500)(moments));
     SCOPED_TRACE("killed " + std::to_string(after.count()) + " ms into play");
     {
