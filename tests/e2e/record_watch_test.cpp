@@ -148,6 +148,16 @@ class Recorded : public GameOnScreen {
     watchTaxi([](const TaxiSighting& t) { return t.x < 300; }, milliseconds(20000));
   }
 
+  // Takes the taxi where a cab hits it (starting a game first on the title
+  // screen), and waits for the box; a cab that hits it on the way will do.
+  void hit() {
+    const std::string failure = flyToTheFootOfTheLeftShaft(
+        [this] { return game().capture(); }, [this](KeySym key) { game().typeKey(key); });
+    ASSERT_TRUE(game().waitForFrame(showsTheBox, milliseconds(60000)))
+        << "no cab hit the taxi; "
+        << (failure.empty() ? "it stood at the foot of the left shaft" : failure);
+  }
+
   // Watches the first game and the start of the second in the window,
   // pausing it now and then to compare the frame with the core's at the
   // line the window's name gives; at the end Escape brings back the title
@@ -155,7 +165,7 @@ class Recorded : public GameOnScreen {
   void watch(const std::string& recorded) {
     std::size_t cut = recorded.find("\nkey 32\n", recorded.find("\nkey 32\n") + 1);
     ASSERT_NE(cut, std::string::npos) << "no second game";
-    for (int line = 0; line < 40 && cut != std::string::npos; ++line) {
+    for (int line = 0; line < 160 && cut != std::string::npos; ++line) {
       cut = recorded.find('\n', cut + 1);
     }
     const std::string part = recorded.substr(0, cut == std::string::npos ? cut : cut + 1);
@@ -172,7 +182,7 @@ class Recorded : public GameOnScreen {
     };
     int compared = 0;
     for (int sample = 0; sample < 4; ++sample) {
-      std::this_thread::sleep_for(milliseconds(1500));
+      std::this_thread::sleep_for(milliseconds(1000));
       watcher.typeKey(XK_space);
       const std::optional<std::string> name = waitForName(watcher, paused);
       ASSERT_TRUE(name);
@@ -225,16 +235,13 @@ TEST_F(Recorded, ARealGamePlaysTheSameInTheReplayDriverAndWhenWatched) {
   if (game().underWindowManager()) {
     GTEST_SKIP() << "the bare server is enough for two whole games";
   }
-  pickUpAndDeliver();
-  std::string failure = flyToTheFootOfTheLeftShaft([this] { return game().capture(); },
-                                                   [this](KeySym key) { game().typeKey(key); });
-  ASSERT_TRUE(failure.empty()) << failure;
-  ASSERT_TRUE(game().waitForFrame(showsTheBox, milliseconds(60000))) << "no cab hit the taxi";
+  ASSERT_NO_FATAL_FAILURE(pickUpAndDeliver());
+  ASSERT_NO_FATAL_FAILURE(hit());
   game().typeKey(XK_a);
   game().typeKey(XK_b);
   game().typeKey(XK_Return);
   ASSERT_TRUE(game().waitForFrame(showsTitleScreen, milliseconds(10000)));
-  ASSERT_TRUE(playUntilGameOver(failure)) << failure;
+  ASSERT_NO_FATAL_FAILURE(hit());
   const std::optional<Frame> last = steadyPlayfield(game());
   ASSERT_TRUE(last);
 
@@ -266,6 +273,8 @@ TEST_F(Recorded, ARealGamePlaysTheSameInTheReplayDriverAndWhenWatched) {
     ++boxes;
   }
   EXPECT_EQ(boxes, 2u);
+  // The first game's delivery scored.
+  EXPECT_NE(replayed.find("[[\"GAME OVER\",\"SCORE 1\"]]"), std::string::npos);
 
   game().process().signal(SIGTERM);
   const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(20000));
@@ -273,7 +282,7 @@ TEST_F(Recorded, ARealGamePlaysTheSameInTheReplayDriverAndWhenWatched) {
   EXPECT_EQ(ended->status, 0);
   EXPECT_TRUE(readFile(recording()).starts_with(recorded));
 
-  watch(recorded);
+  ASSERT_NO_FATAL_FAILURE(watch(recorded));
 }
 
 // Killed outright at any moment while it records, the game leaves a file
