@@ -94,7 +94,10 @@ bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        pointer(desktop, event.button);
+        // A watched game's box closes when the recording goes on.
+        if (watching(desktop) == nullptr) {
+          pointer(desktop, event.button);
+        }
         break;
       default:
         break;
