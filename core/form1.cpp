@@ -87,7 +87,19 @@ void Form1::randomize() {
 }
 
 float Form1::rnd() {
-  return random_.next();
+  float r = 0.0f;
+  if (!fed_) {
+    r = random_.next();
+  } else if (!fedRandoms_.empty()) {
+    r = fedRandoms_.front();
+    fedRandoms_.pop_front();
+  } else {
+    throw RandomsRanOut();
+  }
+  if (recorder_ != nullptr) {
+    recorder_->drew(r);
+  }
+  return r;
 }
 
 void Form1::dropFrame() {

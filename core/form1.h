@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "core/message_box.h"
 #include "core/pixels.h"
 #include "core/random_source.h"
+#include "core/session_recorder.h"
 #include "core/sprite_slots.h"
 #include "core/title_box.h"
 #include "core/window_layer.h"
@@ -29,6 +31,9 @@ struct FrameChanges {
 
   bool empty() const { return !all && rects.empty(); }
 };
+
+// The rules drew a number where a played recording held none.
+struct RandomsRanOut {};
 
 // The window Form1 with all its controls, as the rules see it through the
 // platform, for every binding: the sprites, the title box, the window's text,
@@ -55,6 +60,13 @@ class Form1 : public Platform {
   void messageBox(std::string_view prompt, std::string_view title) override;
   void randomize() override;
   float rnd() override;
+
+  // Every number the rules draw goes to `recorder` too, while it is set.
+  void recordDraws(SessionRecorder* recorder) { recorder_ = recorder; }
+  // While fed, the rules draw the numbers queued here, in order, instead of
+  // the random source's: a recording plays.
+  void feedRandoms(bool fed) { fed_ = fed; }
+  std::deque<float>& fedRandoms() { return fedRandoms_; }
 
   // The player dismissed the box.
   void closeBox();
@@ -94,6 +106,9 @@ class Form1 : public Platform {
   MessageBox box_;
   GameTimers timers_;
   RandomSource random_;
+  SessionRecorder* recorder_ = nullptr;
+  bool fed_ = false;
+  std::deque<float> fedRandoms_;
   Canvas frame_;
   // What changed in the scene and is not yet in the frame; what is in the
   // frame and not yet told; what the last call told.

@@ -18,7 +18,12 @@ bool on(const Rect& area, int x, int y) {
 
 void Session::keyDown(std::uint16_t keyCode, std::uint16_t shift) {
   if (!form_.boxOpen()) {
-    game_.Form_KeyDown(keyCode, shift);
+    // The rules may change the code they are handed; the recording keeps the key.
+    std::uint16_t given = keyCode;
+    game_.Form_KeyDown(given, shift);
+    if (recorder_ != nullptr) {
+      recorder_->keyDown(keyCode, shift);
+    }
   } else if (closesTheBox(keyCode)) {
     form_.closeBox();
   }
@@ -36,9 +41,42 @@ void Session::pointerUp(int x, int y) {
 }
 
 void Session::runDue(TickTime now) {
-  if (!form_.boxOpen()) {
-    form_.timers().runDue(game_, now);
+  for (const TimerId id : {TimerId::Timer1, TimerId::Timer2}) {
+    if (!form_.boxOpen() && form_.timers().timer(id).due(now)) {
+      form_.timers().timer(id).fire(now);
+      fire(id);
+    }
   }
+}
+
+bool Session::fire() {
+  for (const TimerId id : {TimerId::Timer1, TimerId::Timer2}) {
+    if (form_.timers().running(id)) {
+      fire(id);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Session::fire(TimerId id) {
+  if (id == TimerId::Timer1) {
+    game_.Timer1_Timer();
+  } else {
+    game_.Timer2_Timer();
+  }
+  if (recorder_ != nullptr) {
+    recorder_->ticked();
+    // A game over is where a player stops to look: all of it is written.
+    if (form_.boxOpen()) {
+      recorder_->flush();
+    }
+  }
+}
+
+void Session::record(SessionRecorder* recorder) {
+  recorder_ = recorder;
+  form_.recordDraws(recorder);
 }
 
 }  // namespace novaferry

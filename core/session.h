@@ -4,6 +4,7 @@
 
 #include "core/form1.h"
 #include "core/game_timers.h"
+#include "core/session_recorder.h"
 #include "rules/game.h"
 
 namespace novaferry {
@@ -27,10 +28,21 @@ class Session {
   void pointerUp(int x, int y);
   // Runs the timers due at `now`; none runs while the box is open.
   void runDue(TickTime now);
+  // Fires the timer that runs now, as a recording's `tick` does: Timer1 if
+  // it runs, else Timer2, else none. False when none ran.
+  bool fire();
+
+  // From now on every key that reaches the rules, every firing and every
+  // random number drawn goes to `recorder` too; null stops that. It is
+  // flushed at each game over.
+  void record(SessionRecorder* recorder);
 
  private:
+  void fire(TimerId id);
+
   Form1& form_;
   Game game_;
+  SessionRecorder* recorder_ = nullptr;
   bool pressedOnButton_ = false;
 };
 

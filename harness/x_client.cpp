@@ -125,7 +125,9 @@ std::optional<Window> XClient::findBelow(Window parent, const std::string& name)
     if (!where || !where->viewable) {
       continue;
     }
-    if (this->name(children[i]) == name) {
+    // The game's window may add a mark to its name, as while it shows a recording.
+    const std::string itsName = this->name(children[i]);
+    if (itsName == name || itsName.starts_with(name + " (")) {
       return children[i];
     }
     if (const std::optional<Window> inside = findBelow(children[i], name)) {

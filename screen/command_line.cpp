@@ -12,8 +12,12 @@ constexpr const char* help =
     "Usage: novaferry [OPTION]\n"
     "Fly a taxi through a building at night: a small arcade game in a window.\n"
     "\n"
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "      --record FILE  play as usual and write every game into FILE\n"
+    "      --force        let --record write over a FILE that exists\n"
+    "      --watch FILE   show the games recorded in FILE; Space pauses them,\n"
+    "                     Escape or Enter at the end goes back to playing\n"
+    "      --help         display this help and exit\n"
+    "      --version      output version information and exit\n"
     "\n"
     "Any key starts a game; Up, Down, Left and Right steer; F11 or Alt+Enter\n"
     "toggles fullscreen. Enter, Space, Escape or a click on OK closes the\n"
@@ -22,7 +26,8 @@ constexpr const char* help =
     "\n"
     "Exit status: 0 when the window is closed or on SIGINT, SIGTERM or SIGHUP;\n"
     "1 when the game cannot start or loses its display; 2 for an unknown option\n"
-    "or an argument.\n";
+    "or an argument, a recording that cannot be created or one that cannot be\n"
+    "read or played.\n";
 
 constexpr const char* version =
     "novaferry " NOVAFERRY_VERSION
@@ -46,19 +51,39 @@ int refuse(const std::string& what) {
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
-  enum : int { askedForHelp = 1, askedForVersion };
+std::optional<int> answerCommandLine(int argc, char** argv, GameOptions& chosen) {
+  enum : int { askedForHelp = 1, askedForVersion, askedToRecord, askedToForce, askedToWatch };
   const option options[] = {{"help", no_argument, nullptr, askedForHelp},
                             {"version", no_argument, nullptr, askedForVersion},
+                            {"record", required_argument, nullptr, askedToRecord},
+                            {"force", no_argument, nullptr, askedToForce},
+                            {"watch", required_argument, nullptr, askedToWatch},
                             {nullptr, 0, nullptr, 0}};
   opterr = 0;
   for (;;) {
-    switch (getopt_long(argc, argv, "", options, nullptr)) {
+    switch (getopt_long(argc, argv, ":", options, nullptr)) {
       case -1:
         if (optind < argc) {
           return refuse(std::string("unexpected argument '") + argv[optind] + "'");
         }
+        if (chosen.record && chosen.watch) {
+          return refuse("--record and --watch cannot go together");
+        }
+        if (chosen.force && !chosen.record) {
+          return refuse("--force goes with --record");
+        }
         return std::nullopt;
+      case askedToRecord:
+        chosen.record = optarg;
+        break;
+      case askedToForce:
+        chosen.force = true;
+        break;
+      case askedToWatch:
+        chosen.watch = optarg;
+        break;
+      case ':':
+        return refuse(std::string("option '") + argv[optind - 1] + "' needs a file name");
       case askedForHelp:
         return answer(help);
       case askedForVersion:

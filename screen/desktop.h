@@ -10,6 +10,8 @@
 
 namespace novaferry {
 
+class Watching;
+
 // The game on the desktop: the window Form1 and its game, the window that
 // shows its frame, the gamepads and an Alt key held back.
 struct Desktop {
@@ -19,6 +21,8 @@ struct Desktop {
   DesktopWindow window{form};
   Gamepads gamepads;
   DesktopHeldAlt heldAlt;
+  // The recording shown instead of live play, while there is one.
+  Watching* watching = nullptr;
 
   // Shows what changed since the last frame.
   void present() { window.present(); }

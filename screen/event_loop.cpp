@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "screen/sdl_keys.h"
+#include "screen/watching.h"
 #include "screen/window_commands.h"
 
 namespace novaferry {
@@ -26,14 +27,30 @@ void pointer(Desktop& desktop, const SDL_MouseButtonEvent& button) {
   }
 }
 
+Watching* watching(Desktop& desktop) {
+  return desktop.watching != nullptr && desktop.watching->active() ? desktop.watching : nullptr;
+}
+
+// A game nobody can see waits: no tick runs while the window is minimized,
+// and once shown again it goes on with one tick, as after any stall.
+bool minimized(Desktop& desktop) {
+  return (SDL_GetWindowFlags(desktop.window.window()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 }  // namespace
 
 void runEvents(Desktop& desktop, EventInbox& inbox) {
   for (;;) {
     desktop.present();
     const TickTime now = std::chrono::steady_clock::now();
-    const int wait = desktop.gamepads.runDue(desktop.session, now,
-                                             desktop.form.timers().millisecondsToWait(now));
+    int wait = -1;
+    if (Watching* shown = watching(desktop)) {
+      wait = minimized(desktop) ? -1 : shown->millisecondsToWait(now);
+    } else {
+      wait = desktop.gamepads.runDue(
+          desktop.session, now,
+          minimized(desktop) ? -1 : desktop.form.timers().millisecondsToWait(now));
+    }
     if (!runPass(desktop, inbox, wait)) {
       return;
     }
@@ -54,7 +71,12 @@ bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
       desktop.heldAlt.forget();
     }
     desktop.heldAlt.take(key.key, altRoleOf(key.key), [&desktop](const SDL_KeyboardEvent& down) {
-      if (!windowCommand(desktop.window, down)) {
+      if (windowCommand(desktop.window, down)) {
+        return;
+      }
+      if (Watching* shown = watching(desktop)) {
+        shown->keyDown(keyCodeOf(down.keysym.sym));
+      } else {
         desktop.session.keyDown(keyCodeOf(down.keysym.sym), shiftStateOf(down.keysym.mod));
       }
     });
@@ -63,20 +85,32 @@ bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
     return false;
   }
   for (const SDL_Event& event : inbox.others()) {
-    desktop.gamepads.handle(event, desktop.session);
+    if (watching(desktop) == nullptr) {
+      desktop.gamepads.handle(event, desktop.session);
+    }
     switch (event.type) {
       case SDL_WINDOWEVENT:
         windowChanged(desktop.window, event.window);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        pointer(desktop, event.button);
+        // A watched game's box closes when the recording goes on.
+        if (watching(desktop) == nullptr) {
+          pointer(desktop, event.button);
+        }
         break;
       default:
         break;
     }
   }
-  desktop.session.runDue(std::chrono::steady_clock::now());
+  if (minimized(desktop)) {
+    return true;
+  }
+  if (Watching* shown = watching(desktop)) {
+    shown->runDue(std::chrono::steady_clock::now());
+  } else {
+    desktop.session.runDue(std::chrono::steady_clock::now());
+  }
   return true;
 }
 

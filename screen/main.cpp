@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screen/command_line.h"
 #include "screen/desktop.h"
@@ -12,8 +14,10 @@
 #include "screen/event_inbox.h"
 #include "screen/event_loop.h"
 #include "screen/quit_signals.h"
+#include "screen/recording_file.h"
 #include "screen/resource_shortage.h"
 #include "screen/sdl_session.h"
+#include "screen/watching.h"
 
 namespace {
 
@@ -22,17 +26,45 @@ namespace {
 [[gnu::section(".preinit_array"),
   gnu::used]] void (*const blockQuitSignalsFirst)() = novaferry::blockQuitSignals;
 
-int fail(const std::string& why) {
+int fail(const std::string& why, int status = 1) {
   std::fprintf(stderr, "novaferry: %s\n", why.c_str());
-  return 1;
+  return status;
 }
+
+// The session written into a file as it is played (--record); what is still
+// held back is written when the game closes, however it closes.
+struct Recording {
+  Recording(const std::string& path, bool force) : file(path, force) {}
+  ~Recording() { recorder.flush(); }
+
+  novaferry::RecordingFile file;
+  novaferry::SessionRecorder recorder{file};
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace novaferry;
-  if (const std::optional<int> answered = answerCommandLine(argc, argv)) {
+  GameOptions options;
+  if (const std::optional<int> answered = answerCommandLine(argc, argv, options)) {
     return *answered;
+  }
+  // A recording that cannot be made or watched is said before any window opens.
+  std::unique_ptr<Recording> recording;
+  std::vector<RecordedLine> recorded;
+  try {
+    if (options.record) {
+      recording = std::make_unique<Recording>(*options.record, options.force);
+    }
+    if (options.watch) {
+      recorded = readRecordingFile(*options.watch);
+    }
+  } catch (const RecordingRefused& refused) {
+    return fail(refused.why, 2);
+  } catch (const RecordingUnreadable& unreadable) {
+    return fail(unreadable.why, 2);
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory");
   }
   // Large room (the title box's canvas) comes straight from the system and
   // goes back to it when freed, never reused dirty: a canvas made black anew
@@ -49,6 +81,14 @@ int main(int argc, char** argv) {
     const LeavingTheDisplay leaving;
     EventInbox events(window);
     desktop.session.game().Form_Load();
+    if (recording) {
+      desktop.session.record(&recording->recorder);
+    }
+    std::unique_ptr<Watching> watching;
+    if (options.watch) {
+      watching = std::make_unique<Watching>(desktop, std::move(recorded));
+      desktop.watching = watching.get();
+    }
     desktop.window.show();
     // Once the title screen is up: probing for gamepads takes a while.
     sdl.startGamepads();

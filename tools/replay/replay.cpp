@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/script_line.h"
 #include "rules/game.h"
 #include "tools/replay/error_text.h"
 #include "tools/replay/event_json.h"
-#include "tools/replay/script_numbers.h"
 #include "tools/replay/scripted_platform.h"
 
 namespace novaferry {
@@ -27,30 +27,6 @@ struct WriteFailed {
 // The script can no longer be read; error is the failing call's errno.
 struct ReadFailed {
   int error;
-};
-
-// The words of a script line, taken one at a time: a line may hold millions.
-class Words {
- public:
-  explicit Words(std::string_view line) : rest_(line) {}
-
-  // The next word; empty after the last.
-  std::string_view next() {
-    const std::size_t start = rest_.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) {
-      rest_ = {};
-      return {};
-    }
-    rest_.remove_prefix(start);
-    const std::size_t end = std::min(rest_.find_first_of(kBlanks), rest_.size());
-    const std::string_view word = rest_.substr(0, end);
-    rest_.remove_prefix(end);
-    return word;
-  }
-
- private:
-  static constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  std::string_view rest_;
 };
 
 int cannotWrite(std::ostream& err, int error) {
@@ -97,39 +73,27 @@ class Replay {
   }
 
   void run(std::string_view line) {
-    Words words(line);
-    const std::string_view cmd = words.next();
-    if (cmd.empty() || cmd[0] == '#') {
-      return;
-    }
-    if (cmd == "key") {
-      const std::vector<std::string_view> w = arguments(words, cmd, 1, 2);
-      auto keyCode = static_cast<std::uint16_t>(parseWhole(w[0], 0, 65535, "key code"));
-      const auto shift = static_cast<std::uint16_t>(
-          w.size() > 1 ? parseWhole(w[1], 0, 65535, "modifier state") : 0);
-      platform_.beginEvent();
-      game_.Form_KeyDown(keyCode, shift);
-      emit("key");
-    } else if (cmd == "tick") {
-      const std::vector<std::string_view> w = arguments(words, cmd, 0, 1);
-      const long long n = w.empty() ? 1 : parseWhole(w[0], 0, 2147483647, "tick count");
-      for (long long i = 0; i < n; ++i) {
-        fire();
+    const ScriptLine parsed = parseScriptLine(line);
+    switch (parsed.kind) {
+      case ScriptLine::Kind::nothing:
+        break;
+      case ScriptLine::Kind::key: {
+        std::uint16_t keyCode = parsed.keyCode;
+        platform_.beginEvent();
+        game_.Form_KeyDown(keyCode, parsed.shift);
+        emit("key");
+        break;
       }
-    } else if (cmd == "rand") {
-      // All of the line's values or none of them.
-      std::vector<float> values;
-      for (std::string_view v = words.next(); !v.empty(); v = words.next()) {
-        values.push_back(parseRandom(v));
-      }
-      if (values.empty()) {
-        throw ScriptError{"rand: missing argument"};
-      }
-      for (const float r : values) {
-        platform_.queueRandom(r);
-      }
-    } else {
-      throw ScriptError{"unknown command '" + quote(cmd) + "'"};
+      case ScriptLine::Kind::tick:
+        for (long long i = 0; i < parsed.ticks; ++i) {
+          fire();
+        }
+        break;
+      case ScriptLine::Kind::rand:
+        for (const float r : parsed.randoms) {
+          platform_.queueRandom(r);
+        }
+        break;
     }
   }
 
@@ -165,21 +129,6 @@ class Replay {
     }
     failIfUnwritten();
     return got;
-  }
-
-  static std::vector<std::string_view> arguments(Words& words, std::string_view cmd, std::size_t lo,
-                                                 std::size_t hi) {
-    std::vector<std::string_view> w;
-    for (std::string_view a = words.next(); !a.empty(); a = words.next()) {
-      if (w.size() == hi) {
-        throw ScriptError{std::string(cmd) + ": too many arguments"};
-      }
-      w.push_back(a);
-    }
-    if (w.size() < lo) {
-      throw ScriptError{std::string(cmd) + ": missing argument"};
-    }
-    return w;
   }
 
   // A firing goes to whichever timer runs at that moment, Timer1 first.

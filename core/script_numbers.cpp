@@ -1,4 +1,4 @@
-#include "tools/replay/script_numbers.h"
+#include "core/script_numbers.h"
 
 #include <algorithm>
 #include <cctype>
