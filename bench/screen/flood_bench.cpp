@@ -13,11 +13,12 @@
 // changed during the flood. With --busy two more processes keep both cores
 // busy; with --busy-core the game is pinned to the first core, which a busy
 // loop pinned there shares; NOVAFERRY_WINDOW_MANAGER=fluxbox runs everything
-// under fluxbox. xdotool types 6,000 to 9,000 keys a second: --seconds=12.5
-// for 100,000 keys.
+// under fluxbox; --stall=MS stops the game for that long as the flood
+// starts, so that the flood gets ahead of it. xdotool types 6,000 to 9,000 keys a second:
+// --seconds=12.5 for 100,000 keys.
 //
 //   bench/screen/flood_bench [--keys=N] [--seconds=S] [--trials=N] [--floods=N]
-//                            [--busy] [--busy-core]
+//                            [--stall=MS] [--busy] [--busy-core]
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -116,7 +117,17 @@ struct Options {
   int floods = 0;
   bool busy = false;
   bool busyCore = false;
+  int stallMs = 0;
 };
+
+// The game held up as the flood starts, as a core busy for a moment would.
+void stall(ProgramOnScreen& game, const Options& options) {
+  if (options.stallMs > 0) {
+    game.process().signal(SIGSTOP);
+    std::this_thread::sleep_for(milliseconds(options.stallMs));
+    game.process().signal(SIGCONT);
+  }
+}
 
 // The game, pinned to the first core when that core is to be shared.
 std::unique_ptr<ProgramOnScreen> startGame(const Options& options) {
@@ -141,12 +152,14 @@ Options parse(int argc, char** argv) {
       options.floods = std::atoi(arg.c_str() + 9);
     } else if (arg == "--busy") {
       options.busy = true;
+    } else if (arg.rfind("--stall=", 0) == 0) {
+      options.stallMs = std::atoi(arg.c_str() + 8);
     } else if (arg == "--busy-core") {
       options.busyCore = true;
     } else {
       throw std::runtime_error("unknown option " + arg +
                                "; usage: flood_bench [--keys=N] [--seconds=S] [--trials=N] "
-                               "[--floods=N] [--busy] [--busy-core]");
+                               "[--floods=N] [--stall=MS] [--busy] [--busy-core]");
     }
   }
   return options;
@@ -177,6 +190,7 @@ std::optional<double> measureCpu(const Options& options) {
     flood(game->display(), game->window(), options.keys, options.seconds, stop);
     floodEnded = secondsSince(start);
   });
+  stall(*game, options);
   std::vector<double> during;
   std::vector<double> after;
   // When each sample after the flood ended, from the flood's end.
@@ -248,6 +262,7 @@ Closing closeAfterFlood(const Options& options) {
     flood(game->display(), game->window(), options.keys, options.seconds, stop);
     done = true;
   });
+  stall(*game, options);
   Closing closing;
   std::optional<Frame> last = game->capture();
   while (!done) {
