@@ -240,11 +240,13 @@ std::optional<double> measureCpu(const Options& options) {
 }
 
 // A fresh game, closed as a window manager closes it the moment the flood
-// has reached the server: the seconds until it has ended (none when it has
-// not within 60 s), and in how many of the window's pictures taken during
-// the flood, every 250 ms, the picture had changed.
+// has reached the server: the seconds until its window has left the screen
+// and until the process has ended (none when not within 60 s; a sanitized
+// build checks for leaks on its way out), and in how many of the window's
+// pictures taken during the flood, every 250 ms, the picture had changed.
 struct Closing {
-  std::optional<double> seconds;
+  std::optional<double> windowGone;
+  std::optional<double> ended;
   int changed = 0;
   int pictures = 0;
 };
@@ -281,9 +283,17 @@ Closing closeAfterFlood(const Options& options) {
   } else {
     game->x().sendDeleteWindow(game->window());
   }
+  while (secondsSince(asked) < 60) {
+    const std::optional<WindowGeometry> where = game->x().geometry(game->window());
+    if (!where || !where->viewable) {
+      closing.windowGone = secondsSince(asked);
+      break;
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
   pollfd end{exited, POLLIN, 0};
   if (::poll(&end, 1, 60000) == 1) {
-    closing.seconds = secondsSince(asked);
+    closing.ended = secondsSince(asked);
   }
   ::close(exited);
   return closing;
@@ -299,21 +309,21 @@ void measureFloods(const Options& options) {
   std::printf("  idle after the flood within 5 s in %zu of %d floods; at worst after %.1f s\n",
               recoveries.size(), options.floods,
               recoveries.empty() ? 0.0 : *std::max_element(recoveries.begin(), recoveries.end()));
-  std::vector<double> closes;
-  std::printf("  closed after the flood (s):");
+  const auto seconds = [](const std::optional<double>& s) {
+    return s ? std::to_string(*s).substr(0, 4) : std::string("never");
+  };
+  int windowsGone = 0;
+  int ended = 0;
+  std::printf("  closed after the flood, window gone / process ended (s):");
   for (int run = 0; run < options.floods; ++run) {
     const Closing closing = closeAfterFlood(options);
-    if (closing.seconds) {
-      closes.push_back(*closing.seconds);
-      std::printf(" %.2f", *closing.seconds);
-    } else {
-      std::printf(" never");
-    }
-    std::printf(" (window changed in %d of %d pictures)", closing.changed, closing.pictures);
+    windowsGone += closing.windowGone && *closing.windowGone <= 1 ? 1 : 0;
+    ended += closing.ended && *closing.ended <= 1 ? 1 : 0;
+    std::printf(" %s/%s (window changed in %d of %d pictures)", seconds(closing.windowGone).c_str(),
+                seconds(closing.ended).c_str(), closing.changed, closing.pictures);
   }
-  std::printf("\n  closed within 1 s in %ld of %d floods\n",
-              std::count_if(closes.begin(), closes.end(), [](double s) { return s <= 1; }),
-              options.floods);
+  std::printf("\n  within 1 s of the close: window gone in %d, process ended in %d of %d floods\n",
+              windowsGone, ended, options.floods);
 }
 
 // A fresh game, SIGTERM at `at` seconds from the start of the flood: the
