@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <vector>
 
 namespace novaferry {
 

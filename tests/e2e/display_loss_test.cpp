@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -92,6 +93,7 @@ TEST(DisplayLostWhileStarting, TheGameSaysSoInOneLineAndEndsWithStatus1) {
     EXPECT_EQ(said.rfind("novaferry: ", 0), 0u) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   }
+  std::filesystem::remove(errors);
 }
 
 }  // namespace
