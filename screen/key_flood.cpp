@@ -77,9 +77,15 @@ void KeyFloodGuard::takeReleases(bool take) {
   if (XGetWindowAttributes(display, window_, &attributes) == 0) {
     return;
   }
-  const long mask = take ? attributes.your_event_mask | KeyReleaseMask
-                         : attributes.your_event_mask & ~KeyReleaseMask;
-  XSelectInput(display, window_, mask);
+  // A release the window does not take would go on to the window manager's
+  // frame around it, which would then have the flood to work through
+  // before it could close the window.
+  XSetWindowAttributes changes{};
+  changes.event_mask = take ? attributes.your_event_mask | KeyReleaseMask
+                            : attributes.your_event_mask & ~KeyReleaseMask;
+  changes.do_not_propagate_mask = take ? attributes.do_not_propagate_mask & ~KeyReleaseMask
+                                       : attributes.do_not_propagate_mask | KeyReleaseMask;
+  XChangeWindowAttributes(display, window_, CWEventMask | CWDontPropagate, &changes);
   XFlush(display);
   flooded_ = !take;
 }
