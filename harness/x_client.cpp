@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -348,6 +349,16 @@ void XClient::pressKey(KeySym key, KeySym modifier) {
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (held != 0) {
     XTestFakeKeyEvent(display_, held, False, CurrentTime);
+  }
+  XSync(display_, False);
+}
+
+void XClient::floodKeys(Window window, int keys) {
+  giveKeyboard(window);
+  const KeyCode arrows[] = {XKeysymToKeycode(display_, XK_Up), XKeysymToKeycode(display_, XK_Down)};
+  for (int i = 0; i < keys; ++i) {
+    XTestFakeKeyEvent(display_, arrows[i % 2], True, CurrentTime);
+    XTestFakeKeyEvent(display_, arrows[i % 2], False, CurrentTime);
   }
   XSync(display_, False);
 }

@@ -50,6 +50,10 @@ class XClient {
   void typeKey(Window window, KeySym key, KeySym modifier = NoSymbol);
   // Presses and releases the key wherever the keyboard is.
   void pressKey(KeySym key, KeySym modifier = NoSymbol);
+  // Gives `window` the keyboard and presses and releases Up and Down by
+  // turns, `keys` times in all, as fast as the server takes them: a stuck
+  // key or a program typing.
+  void floodKeys(Window window, int keys);
   // Gives `window` the keyboard, wherever the pointer is.
   void giveKeyboard(Window window);
   void movePointer(int x, int y);

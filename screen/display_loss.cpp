@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <string>
 
 namespace novaferry {
@@ -51,6 +52,10 @@ int onIoError(Display* display) {
 
 void watchTheDisplay() {
   gamePid.store(::getpid());
+  // A server that goes while a request is on its way (SDL sets the keyboard
+  // up with several) would end the game by SIGPIPE with nothing said; ignored,
+  // the write fails and the connection is lost like any other.
+  std::signal(SIGPIPE, SIG_IGN);
   XSetErrorHandler(onError);
   XSetIOErrorHandler(onIoError);
 }

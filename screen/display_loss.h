@@ -10,7 +10,9 @@ namespace novaferry {
 // Takes Xlib's error handlers over: a display lost (the server gone, the
 // window destroyed from outside) ends the program with one line of its own
 // and status 1, once, instead of Xlib's dump; errors about a window on its way
-// out at the end are expected. Call before SDL starts: SDL hands errors back
+// out at the end are expected. A write to a server that has gone fails
+// rather than raising SIGPIPE, which is ignored from then on for the whole
+// program. Call before SDL starts: SDL hands errors back
 // to the handlers it found when it closes the display.
 void watchTheDisplay();
 

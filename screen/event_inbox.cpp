@@ -59,6 +59,9 @@ int EventInbox::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // Keys come only from the thread that reads the display, in the midst
+      // of SDL's reading: the moment to see how far behind it is.
+      floodGuard_.keepUp();
       if (!keyInOrder(event)) {
         return 0;
       }

@@ -12,7 +12,8 @@ namespace novaferry {
 
 // What the display has sent, taken in as SDL reads it: the key-downs and the
 // Alt releases, all of them in order and kept out of SDL's limited queue
-// (other key releases are dropped); a quit request and the
+// (other key releases are dropped, and so are the keys of a flood that got
+// ahead of the game: see KeyFloodGuard); a quit request and the
 // loss of the window noted the moment SDL sees them, ahead of any key still
 // waiting; and everything else, which goes through SDL's queue as usual. The
 // inbox is SDL's event filter for its life, so there is one at a time.

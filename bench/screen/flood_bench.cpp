@@ -3,13 +3,22 @@
 // in about one second, as a stuck key or a broken keyboard might send them.
 //
 // It prints the game's CPU use, sampled every 100 ms from the start of the
-// flood until 3 s after it (the peak sample, the mean over the flood and over
-// the 3 s after it), its peak resident memory, and how long it takes to end after SIGTERM:
+// flood until 5 s after it (the peak sample, the mean over the flood and over
+// the 5 s after it, and how long after the flood it fell to idle, under 5 % of
+// a core for good), its peak resident memory, and how long it takes to end after SIGTERM:
 // the distribution over trials, each a fresh game signalled at a random moment
-// of the flood or after it. With --busy two more processes keep both cores
-// busy; NOVAFERRY_WINDOW_MANAGER=fluxbox runs everything under fluxbox.
+// of the flood or after it. With --floods=N it floods N fresh games for their
+// CPU and N more that are closed as a window manager closes them the moment
+// the flood ends, with how long each took to go and how often the window
+// changed during the flood. With --busy two more processes keep both cores
+// busy; with --busy-core the game is pinned to the first core, which a busy
+// loop pinned there shares; NOVAFERRY_WINDOW_MANAGER=fluxbox runs everything
+// under fluxbox; --stall=MS stops the game for that long as the flood
+// starts, so that the flood gets ahead of it. xdotool types 6,000 to 9,000 keys a second:
+// --seconds=12.5 for 100,000 keys.
 //
-//   bench/screen/flood_bench [--keys=N] [--seconds=S] [--trials=N] [--busy]
+//   bench/screen/flood_bench [--keys=N] [--seconds=S] [--trials=N] [--floods=N]
+//                            [--stall=MS] [--busy] [--busy-core]
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -29,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -104,8 +114,29 @@ struct Options {
   int keys = 100000;
   double seconds = 1.0;
   int trials = 20;
+  int floods = 0;
   bool busy = false;
+  bool busyCore = false;
+  int stallMs = 0;
 };
+
+// The game held up as the flood starts, as a core busy for a moment would.
+void stall(ProgramOnScreen& game, const Options& options) {
+  if (options.stallMs > 0) {
+    game.process().signal(SIGSTOP);
+    std::this_thread::sleep_for(milliseconds(options.stallMs));
+    game.process().signal(SIGCONT);
+  }
+}
+
+// The game, pinned to the first core when that core is to be shared.
+std::unique_ptr<ProgramOnScreen> startGame(const Options& options) {
+  std::vector<std::string> command{NOVAFERRY_BINARY};
+  if (options.busyCore) {
+    command.insert(command.begin(), {"/usr/bin/taskset", "-c", "0"});
+  }
+  return std::make_unique<ProgramOnScreen>(command, "NOVAFERRY ver1.00", Desktop{});
+}
 
 Options parse(int argc, char** argv) {
   Options options;
@@ -117,62 +148,189 @@ Options parse(int argc, char** argv) {
       options.seconds = std::atof(arg.c_str() + 10);
     } else if (arg.rfind("--trials=", 0) == 0) {
       options.trials = std::atoi(arg.c_str() + 9);
+    } else if (arg.rfind("--floods=", 0) == 0) {
+      options.floods = std::atoi(arg.c_str() + 9);
     } else if (arg == "--busy") {
       options.busy = true;
+    } else if (arg.rfind("--stall=", 0) == 0) {
+      options.stallMs = std::atoi(arg.c_str() + 8);
+    } else if (arg == "--busy-core") {
+      options.busyCore = true;
     } else {
       throw std::runtime_error("unknown option " + arg +
                                "; usage: flood_bench [--keys=N] [--seconds=S] [--trials=N] "
-                               "[--busy]");
+                               "[--floods=N] [--stall=MS] [--busy] [--busy-core]");
     }
   }
   return options;
 }
 
-// One run of the whole flood with its CPU samples: how much the game takes.
-void measureCpu(const Options& options) {
-  ProgramOnScreen game(NOVAFERRY_BINARY, "NOVAFERRY ver1.00");
+// Under this share of a core the game is idle.
+constexpr double idleShare = 5;
+
+double mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double x : values) {
+    sum += x;
+  }
+  return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+// One run of the whole flood with its CPU samples: how much the game takes,
+// and how soon after the flood it is idle again (seconds; none when not
+// within the 5 s sampled).
+std::optional<double> measureCpu(const Options& options) {
+  const std::unique_ptr<ProgramOnScreen> game = startGame(options);
   std::this_thread::sleep_for(milliseconds(500));
-  const pid_t pid = game.process().pid();
+  const pid_t pid = game->process().pid();
   std::atomic<bool> stop{false};
+  std::atomic<double> floodEnded{-1};
   const auto start = Clock::now();
-  std::thread typist(
-      [&] { flood(game.display(), game.window(), options.keys, options.seconds, stop); });
+  std::thread typist([&] {
+    flood(game->display(), game->window(), options.keys, options.seconds, stop);
+    floodEnded = secondsSince(start);
+  });
+  stall(*game, options);
   std::vector<double> during;
   std::vector<double> after;
+  // When each sample after the flood ended, from the flood's end.
+  std::vector<double> afterAt;
   double lastCpu = cpuSeconds(pid);
   auto lastSample = start;
   std::printf("  CPU (%%) every 100 ms:");
-  while (secondsSince(start) < options.seconds + 3) {
+  while (floodEnded < 0 || secondsSince(start) < floodEnded + 5) {
     std::this_thread::sleep_until(lastSample + milliseconds(100));
     const double cpu = cpuSeconds(pid);
     const auto now = Clock::now();
     const double share =
         100 * (cpu - lastCpu) / std::chrono::duration<double>(now - lastSample).count();
-    (secondsSince(start) <= options.seconds + 0.05 ? during : after).push_back(share);
+    if (floodEnded < 0) {
+      during.push_back(share);
+    } else {
+      after.push_back(share);
+      afterAt.push_back(secondsSince(start) - floodEnded);
+    }
     std::printf(" %.0f", share);
     lastCpu = cpu;
     lastSample = now;
   }
   typist.join();
-  const auto mean = [](const std::vector<double>& v) {
-    double sum = 0;
-    for (const double x : v) {
-      sum += x;
-    }
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-  };
   std::vector<double> all = during;
   all.insert(all.end(), after.begin(), after.end());
-  std::printf("\n  CPU: peak %.0f %%; mean %.0f %% during the flood, %.1f %% in the 3 s after it\n",
-              *std::max_element(all.begin(), all.end()), mean(during), mean(after));
+  // Idle from the end of the last busy sample on.
+  std::optional<double> recovered = 0.0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (after[i] >= idleShare) {
+      recovered = i + 1 < after.size() ? std::optional(afterAt[i]) : std::nullopt;
+    }
+  }
+  std::printf(
+      "\n  CPU: peak %.0f %%; mean %.0f %% during the flood (%.1f s), %.1f %% in the 5 s "
+      "after it; idle (under %.0f %%) ",
+      *std::max_element(all.begin(), all.end()), mean(during), floodEnded.load(), mean(after),
+      idleShare);
+  if (recovered) {
+    std::printf("%.1f s after the flood\n", *recovered);
+  } else {
+    std::printf("not within 5 s of the flood\n");
+  }
   std::printf("  peak resident memory: %.1f MB\n",
               static_cast<double>(peakResidentKilobytes(pid)) / 1024);
+  return recovered;
+}
+
+// A fresh game, closed as a window manager closes it the moment the flood
+// has reached the server: the seconds until its window has left the screen
+// and until the process has ended (none when not within 60 s; a sanitized
+// build checks for leaks on its way out), and in how many of the window's
+// pictures taken during the flood, every 250 ms, the picture had changed.
+struct Closing {
+  std::optional<double> windowGone;
+  std::optional<double> ended;
+  int changed = 0;
+  int pictures = 0;
+};
+
+Closing closeAfterFlood(const Options& options) {
+  const std::unique_ptr<ProgramOnScreen> game = startGame(options);
+  std::this_thread::sleep_for(milliseconds(500));
+  const int exited = static_cast<int>(::syscall(SYS_pidfd_open, game->process().pid(), 0));
+  if (exited < 0) {
+    throw std::runtime_error(std::string("pidfd_open: ") + std::strerror(errno));
+  }
+  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
+  std::thread typist([&] {
+    flood(game->display(), game->window(), options.keys, options.seconds, stop);
+    done = true;
+  });
+  stall(*game, options);
+  Closing closing;
+  std::optional<Frame> last = game->capture();
+  while (!done) {
+    std::this_thread::sleep_for(milliseconds(250));
+    std::optional<Frame> now = game->capture();
+    ++closing.pictures;
+    if (now && last && now->pixels != last->pixels) {
+      ++closing.changed;
+    }
+    last = std::move(now);
+  }
+  typist.join();
+  const auto asked = Clock::now();
+  if (game->underWindowManager()) {
+    game->x().askWindowManagerToClose(game->window());
+  } else {
+    game->x().sendDeleteWindow(game->window());
+  }
+  while (secondsSince(asked) < 60) {
+    const std::optional<WindowGeometry> where = game->x().geometry(game->window());
+    if (!where || !where->viewable) {
+      closing.windowGone = secondsSince(asked);
+      break;
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  pollfd end{exited, POLLIN, 0};
+  if (::poll(&end, 1, 60000) == 1) {
+    closing.ended = secondsSince(asked);
+  }
+  ::close(exited);
+  return closing;
+}
+
+void measureFloods(const Options& options) {
+  std::vector<double> recoveries;
+  for (int run = 0; run < options.floods; ++run) {
+    if (const std::optional<double> recovered = measureCpu(options)) {
+      recoveries.push_back(*recovered);
+    }
+  }
+  std::printf("  idle after the flood within 5 s in %zu of %d floods; at worst after %.1f s\n",
+              recoveries.size(), options.floods,
+              recoveries.empty() ? 0.0 : *std::max_element(recoveries.begin(), recoveries.end()));
+  const auto seconds = [](const std::optional<double>& s) {
+    return s ? std::to_string(*s).substr(0, 4) : std::string("never");
+  };
+  int windowsGone = 0;
+  int ended = 0;
+  std::printf("  closed after the flood, window gone / process ended (s):");
+  for (int run = 0; run < options.floods; ++run) {
+    const Closing closing = closeAfterFlood(options);
+    windowsGone += closing.windowGone && *closing.windowGone <= 1 ? 1 : 0;
+    ended += closing.ended && *closing.ended <= 1 ? 1 : 0;
+    std::printf(" %s/%s (window changed in %d of %d pictures)", seconds(closing.windowGone).c_str(),
+                seconds(closing.ended).c_str(), closing.changed, closing.pictures);
+  }
+  std::printf("\n  within 1 s of the close: window gone in %d, process ended in %d of %d floods\n",
+              windowsGone, ended, options.floods);
 }
 
 // A fresh game, SIGTERM at `at` seconds from the start of the flood: the
 // milliseconds until it has ended, and whether it ended with status 0.
 std::pair<double, bool> sigtermLatency(const Options& options, double at) {
-  ProgramOnScreen game(NOVAFERRY_BINARY, "NOVAFERRY ver1.00");
+  const std::unique_ptr<ProgramOnScreen> started = startGame(options);
+  ProgramOnScreen& game = *started;
   std::this_thread::sleep_for(milliseconds(300));
   const pid_t pid = game.process().pid();
   // Told of the end the moment it comes, not at the next poll.
@@ -199,6 +357,9 @@ std::pair<double, bool> sigtermLatency(const Options& options, double at) {
 }
 
 void measureLatency(const Options& options) {
+  if (options.trials <= 0) {
+    return;
+  }
   std::mt19937 random(std::random_device{}());
   std::uniform_real_distribution<double> during(0.05, options.seconds);
   std::vector<double> latencies;
@@ -231,18 +392,28 @@ int main(int argc, char** argv) {
   try {
     const Options options = parse(argc, argv);
     std::vector<std::unique_ptr<ChildProcess>> burners;
+    const std::vector<std::string> burner{"/bin/sh", "-c", "while :; do :; done"};
     if (options.busy) {
       for (int i = 0; i < 2; ++i) {
-        burners.push_back(std::make_unique<ChildProcess>(
-            std::vector<std::string>{"/bin/sh", "-c", "while :; do :; done"},
-            std::vector<EnvironmentChange>{}));
+        burners.push_back(std::make_unique<ChildProcess>(burner, std::vector<EnvironmentChange>{}));
       }
+    }
+    if (options.busyCore) {
+      std::vector<std::string> pinned{"/usr/bin/taskset", "-c", "0"};
+      pinned.insert(pinned.end(), burner.begin(), burner.end());
+      burners.push_back(std::make_unique<ChildProcess>(pinned, std::vector<EnvironmentChange>{}));
     }
     const std::string manager = windowManagerToUse();
     std::printf("%d key presses in %.1f s, %s, %s:\n", options.keys, options.seconds,
                 manager.empty() ? "bare X server" : ("under " + manager).c_str(),
-                options.busy ? "both cores kept busy" : "cores otherwise idle");
-    measureCpu(options);
+                options.busy       ? "both cores kept busy"
+                : options.busyCore ? "the game pinned to a core a busy loop shares"
+                                   : "cores otherwise idle");
+    if (options.floods > 0) {
+      measureFloods(options);
+    } else {
+      measureCpu(options);
+    }
     measureLatency(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "flood_bench: %s\n", error.what());
