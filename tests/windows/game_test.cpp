@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -86,11 +85,16 @@ TEST_P(ClosingTheWindow, EndsTheGameWithStatus0) {
     case Closing::altF4:
       game().typeKey(XK_F4, XK_Alt_L);
       break;
-    case Closing::endOfSession:
-      ASSERT_EQ(
-          std::system(("\"" + wineLoader() + "\" wineboot --end-session > /dev/null 2>&1").c_str()),
-          0);
+    case Closing::endOfSession: {
+      ChildProcess wineboot(
+          {"/bin/sh", "-c", "exec \"$0\" wineboot --end-session > /dev/null 2>&1", wineLoader()},
+          {});
+      const std::optional<ChildExit> done = wineboot.waitFor(milliseconds(60000));
+      ASSERT_TRUE(done) << "wineboot --end-session still running 60 s later";
+      ASSERT_TRUE(WIFEXITED(done->status) && WEXITSTATUS(done->status) == 0)
+          << "wineboot --end-session ended with wait status " << done->status;
       break;
+    }
   }
   const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(10000));
   ASSERT_TRUE(ended) << "still running 10 s later";
