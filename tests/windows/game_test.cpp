@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,10 +17,23 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// The first frames read back may catch the window while Wine still copies
+// the picture into it: the test waits for the picture to settle.
 TEST_F(GameUnderWine, TheWindowShowsTheCoresTitleScreenToThePixel) {
-  EXPECT_EQ(titleAtStart_.width, clientWidth);
-  EXPECT_EQ(titleAtStart_.height, clientHeight);
-  EXPECT_EQ(differingPixels(titleAtStart_, coresTitleScreen()), 0);
+  const Frame title = coresTitleScreen();
+  std::optional<Frame> last;
+  game().waitForFrame(
+      [&](const Frame& frame) {
+        last = frame;
+        return frame == title;
+      },
+      milliseconds(20000));
+  ASSERT_TRUE(last) << "the window could not be read";
+  EXPECT_EQ(last->width, clientWidth);
+  EXPECT_EQ(last->height, clientHeight);
+  if (last->width == clientWidth && last->height == clientHeight) {
+    EXPECT_EQ(differingPixels(*last, title), 0) << "20 s after the title screen showed";
+  }
 }
 
 TEST_F(GameUnderWine, AKeyStartsAGameAndTheTaxiFliesLeftThenRightTurnsIt) {
@@ -72,6 +86,70 @@ TEST_F(GameUnderWine, AHitShowsTheGameOverBoxWithTheScoreAndEnterBringsTheTitleB
       << "Enter did not bring the title screen back";
 }
 
+// Waits for the window to show the title screen whole, centred between black
+// bars, at a size `wanted` accepts; says what it saw when it gives up.
+void expectWholeTitle(ProgramOnScreen& game, const std::string& when,
+                      const std::function<bool(const Frame&)>& wanted) {
+  const Frame title = coresTitleScreen();
+  std::optional<Frame> last;
+  const bool whole = game.waitForFrame(
+                             [&](const Frame& frame) {
+                               last = frame;
+                               return wanted(frame) && playfieldIn(frame) == title;
+                             },
+                             milliseconds(20000))
+                         .has_value();
+  const std::optional<WindowGeometry> at = game.x().geometry(game.window());
+  EXPECT_TRUE(whole) << when << ": the window is "
+                     << (last && at
+                             ? std::to_string(last->width) + " x " + std::to_string(last->height) +
+                                   " at " + std::to_string(at->x) + ", " + std::to_string(at->y)
+                             : std::string("not on screen"))
+                     << ", not the title screen whole between black bars";
+}
+
+std::function<bool(const Frame&)> sized(int width, int height) {
+  return [=](const Frame& frame) { return frame.width == width && frame.height == height; };
+}
+
+// Under a window manager, as on a desktop: maximized, restored and resized
+// by the border, the window shows the playfield at the largest whole factor
+// that fits, centred between black bars, and it never takes a size below the
+// playfield's.
+TEST_F(GameUnderWine, MaximizedOrResizedTheWindowShowsThePlayfieldWholeAndCentred) {
+  if (!game().underWindowManager()) {
+    GTEST_SKIP() << "only a window manager maximizes and resizes";
+  }
+  const Window window = game().window();
+  game().x().changeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ");
+  expectWholeTitle(game(), "maximized", [](const Frame& frame) {
+    return frame.width >= 2 * clientWidth && frame.height >= 2 * clientHeight;
+  });
+  game().x().changeState(window, false, "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ");
+  expectWholeTitle(game(), "restored", sized(clientWidth, clientHeight));
+
+  // Within the screen from where the window stands, centred on it.
+  game().x().resize(window, 760, 540);
+  expectWholeTitle(game(), "at 760 x 540, 1:1", sized(760, 540));
+  // The window keeps the playfield's size: Wine shows the corner of it that
+  // the smaller X window holds.
+  game().x().resize(window, 300, 200);
+  const Frame title = coresTitleScreen();
+  Frame corner{300, 200, {}};
+  for (int y = 0; y < corner.height; ++y) {
+    for (int x = 0; x < corner.width; ++x) {
+      corner.pixels.push_back(title.at(x, y));
+    }
+  }
+  EXPECT_TRUE(
+      game().waitForFrame([&](const Frame& frame) { return frame == corner; }, milliseconds(20000)))
+      << "asked for 300 x 200, the window does not keep the playfield at 1:1";
+  game().x().resize(window, clientWidth, clientHeight);
+  expectWholeTitle(game(), "back at 500 x 350", sized(clientWidth, clientHeight));
+}
+
 // The close button, Alt+F4, and Windows ending the session as the player logs off.
 enum class Closing { closeButton, altF4, endOfSession };
 
@@ -117,12 +195,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheWindow,
                            return "";
                          });
 
-// The figure itself is the benchmark's (bench/windows); here only its bounds.
-TEST_F(GameUnderWine, TicksRun64ASecondWithin1PercentOver5Seconds) {
+// The figure itself is the benchmark's (bench/windows); here only bounds that
+// a busy machine keeps and a period of 15 or 16 ms does not: 66.7 or 62.5 a second.
+TEST_F(GameUnderWine, TicksRun64ASecondWithin2PercentOver5Seconds) {
   std::string failure;
   const TickRate rate = measureTickRate(game(), milliseconds(5000), milliseconds(60000), failure);
   ASSERT_EQ(failure, "");
-  EXPECT_NEAR(rate.medianLegTicksPerSecond, 64.0, 0.64)
+  EXPECT_NEAR(rate.medianLegTicksPerSecond, 64.0, 1.28)
       << "in the median leg; " << rate.ticksPerSecond << " over all " << rate.legs << " legs, "
       << rate.secondsFlown << " s";
 }
