@@ -29,17 +29,18 @@ std::string privateDirectory() {
 
 }  // namespace
 
-Weston::Weston()
+Weston::Weston(int scale)
     : runtimeDirectory_(privateDirectory()),
-      server_(screenWidth, screenHeight),
+      server_(screenWidth * scale, screenHeight * scale),
       x_(std::make_unique<XClient>(server_.display())) {
   // With the pointer never over its window, in the room the X screen has to
   // spare, weston keeps its own pointer at its top-left corner.
-  x_->movePointer(screenWidth - 1, screenHeight - 1);
+  x_->movePointer(screenWidth * scale - 1, screenHeight * scale - 1);
   weston_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"/usr/bin/weston", "--backend=x11-backend.so", "--use-pixman",
                                "--width=" + std::to_string(outputWidth),
-                               "--height=" + std::to_string(outputHeight), "--idle-time=0",
+                               "--height=" + std::to_string(outputHeight),
+                               "--scale=" + std::to_string(scale), "--idle-time=0",
                                std::string("--socket=") + socketName},
       std::vector<EnvironmentChange>{{"DISPLAY", server_.display()},
                                      {"XDG_RUNTIME_DIR", runtimeDirectory_},
@@ -80,14 +81,15 @@ std::vector<EnvironmentChange> Weston::clientEnvironment() const {
           {"WAYLAND_DISPLAY", socketName}};
 }
 
-ProgramOnWeston::ProgramOnWeston(const std::string& program,
+ProgramOnWeston::ProgramOnWeston(const std::vector<std::string>& command,
                                  const std::vector<EnvironmentChange>& changes,
-                                 const std::optional<std::string>& stderrPath) {
+                                 const std::optional<std::string>& stderrPath, int scale)
+    : weston_(scale) {
   std::vector<EnvironmentChange> environment = weston_.clientEnvironment();
   environment.push_back(sanitizerOptions());
   environment.insert(environment.end(), changes.begin(), changes.end());
-  process_ =
-      std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment, stderrPath);
+  started_ = std::chrono::steady_clock::now();
+  process_ = std::make_unique<ChildProcess>(command, environment, stderrPath);
 }
 
 }  // namespace novaferry::e2e

@@ -24,8 +24,10 @@ inline constexpr int westonPointerSize = 32;
 // object.
 class Weston {
  public:
-  // Throws std::runtime_error when weston does not come up in time.
-  Weston();
+  // Throws std::runtime_error when weston does not come up in time. At
+  // `scale` 2 its output draws every surface at twice its size, as a HiDPI
+  // screen does, and its window on the X server is that much larger.
+  explicit Weston(int scale = 1);
   ~Weston();
   Weston(const Weston&) = delete;
   Weston& operator=(const Weston&) = delete;
@@ -35,6 +37,7 @@ class Weston {
   std::vector<EnvironmentChange> clientEnvironment() const;
   // Everything weston shows.
   std::optional<Frame> capture() { return x_->capture(output_); }
+  pid_t pid() const { return weston_->pid(); }
   std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
                                     std::chrono::milliseconds timeout) {
     return x_->waitForFrame(output_, wanted, timeout);
@@ -58,11 +61,19 @@ class ProgramOnWeston {
   // Throws std::runtime_error when weston does not come up in time. The
   // program's standard error goes to `stderrPath` when it is given.
   ProgramOnWeston(const std::string& program, const std::vector<EnvironmentChange>& changes,
-                  const std::optional<std::string>& stderrPath = std::nullopt);
+                  const std::optional<std::string>& stderrPath = std::nullopt)
+      : ProgramOnWeston(std::vector<std::string>{program}, changes, stderrPath) {}
+  // The program and its arguments, on weston at output `scale`.
+  ProgramOnWeston(const std::vector<std::string>& command,
+                  const std::vector<EnvironmentChange>& changes,
+                  const std::optional<std::string>& stderrPath, int scale = 1);
   ProgramOnWeston(const ProgramOnWeston&) = delete;
   ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
 
   ChildProcess& process() { return *process_; }
+  // When the program was started.
+  std::chrono::steady_clock::time_point started() const { return started_; }
+  pid_t westonPid() const { return weston_.pid(); }
   std::optional<Frame> capture() { return weston_.capture(); }
   std::optional<Frame> waitForFrame(const std::function<bool(const Frame&)>& wanted,
                                     std::chrono::milliseconds timeout) {
@@ -72,6 +83,7 @@ class ProgramOnWeston {
 
  private:
   Weston weston_;
+  std::chrono::steady_clock::time_point started_;
   std::unique_ptr<ChildProcess> process_;
 };
 

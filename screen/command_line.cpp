@@ -16,11 +16,13 @@ constexpr const char* help =
     "      --version  output version information and exit\n"
     "\n"
     "Any key starts a game; Up, Down, Left and Right steer; F11 or Alt+Enter\n"
-    "toggles fullscreen. A gamepad's d-pad and left stick steer too, and A, B,\n"
-    "X, Y and Start start a game.\n"
+    "toggles fullscreen. Enter, Space, Escape or a click on OK closes the\n"
+    "game-over box. A gamepad's d-pad and left stick steer too, and A, B, X, Y\n"
+    "and Start start a game and close the box.\n"
     "\n"
     "Exit status: 0 when the window is closed or on SIGINT, SIGTERM or SIGHUP;\n"
-    "1 when the game cannot start or loses its display; 2 for a bad option.\n";
+    "1 when the game cannot start or loses its display; 2 for an unknown option\n"
+    "or an argument.\n";
 
 constexpr const char* version =
     "novaferry " NOVAFERRY_VERSION

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "core/form1_design.h"
 
@@ -35,6 +36,10 @@ double xftScale(SDL_Window* window) {
 }  // namespace
 
 double desktopScale(SDL_Window* window) {
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::string_view(driver) == "wayland") {
+    return 1;
+  }
   if (const double gdk = numberIn(SDL_getenv("GDK_SCALE")); gdk > 0) {
     return gdk;
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "assets/pictures.h"
 #include "screen/desktop_scale.h"
@@ -24,12 +25,27 @@ void openAtDesktopScale(SDL_Window* window) {
   }
 }
 
+// SDL makes a Wayland window through EGL, which a desktop without a graphics
+// driver cannot give; X needs none.
+std::string whyNoWindow() {
+  std::string why = std::string("cannot open the window: ") + SDL_GetError();
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::string_view(driver) == "wayland") {
+    why +=
+        "; a Wayland window needs EGL, OpenGL ES and a graphics driver (on Debian libegl1, "
+        "libgles2 and libgl1-mesa-dri), or start the game on X with SDL_VIDEODRIVER=x11";
+  }
+  return why;
+}
+
 WindowHandle createWindow() {
   const SDL_Point at = centredOnScreen(clientWidth, clientHeight);
-  WindowHandle window(
-      SDL_CreateWindow(form1Caption, at.x, at.y, clientWidth, clientHeight, SDL_WINDOW_HIDDEN));
+  // A HiDPI output gets pixels of its own size rather than a picture its
+  // compositor enlarges and blurs.
+  WindowHandle window(SDL_CreateWindow(form1Caption, at.x, at.y, clientWidth, clientHeight,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
-    throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    throw std::runtime_error(whyNoWindow());
   }
   SDL_SetWindowIcon(window.get(), loadPicture(Picture::icon).get());
   letTheWindowBeResized(window.get());
@@ -125,12 +141,17 @@ DesktopWindow::Placement DesktopWindow::placement(const SDL_Surface* window) con
 }
 
 std::optional<SDL_Point> DesktopWindow::playfieldAt(int x, int y) const {
+  // The point is in the desktop's units, the playfield placed in the
+  // window's pixels, more of them on a HiDPI output.
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   SDL_Surface size{};
-  size.w = width;
-  size.h = height;
+  SDL_GetWindowSizeInPixels(window_.get(), &size.w, &size.h);
+  if (width > 0 && height > 0) {
+    x = x * size.w / width;
+    y = y * size.h / height;
+  }
   const Placement at = placement(&size);
   const int px = (x - at.origin.x) / at.factor;
   const int py = (y - at.origin.y) / at.factor;

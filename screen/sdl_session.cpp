@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screen/resource_shortage.h"
+#include "screen/wayland_desktop.h"
 
 namespace novaferry {
 namespace {
@@ -57,6 +58,19 @@ std::optional<std::string> openDisplay() {
         unsetenv("XCOMPOSEFILE");
       }
     }
+    if (driver == "wayland") {
+      if (!waylandOffersASeat()) {
+        // A compositor was reached: that says more than a driver that found none.
+        firstError = "the Wayland compositor offers no seat (no keyboard to play with)";
+        continue;
+      }
+      // Without a plugin libdecor draws no frame and complains on standard
+      // error; SDL then asks the compositor for its frame, if it draws one.
+      SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, libdecorHasAPlugin() ? "1" : "0");
+      // Mesa's EGL would tell of a missing driver over several lines; the
+      // game says in one what to install.
+      setenv("EGL_LOG_LEVEL", "fatal", 0);
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
       return std::nullopt;
@@ -83,13 +97,16 @@ SdlSession::SdlSession() {
                              "running X server");
   }
   // Where the display takes pixels straight from the program, the window's
-  // frames go to it without loading a graphics driver for nothing. A Wayland
-  // window has no such path: its frames pass through EGL and OpenGL ES,
-  // which, unlike desktop OpenGL, need nothing of X.
+  // frames go to it without loading a graphics driver for nothing. SDL makes
+  // every Wayland window an EGL one and loads desktop OpenGL for it unless
+  // asked for OpenGL ES, which needs nothing of X.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "x11" || driver == "offscreen") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else if (driver == "wayland") {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
   }
   // Keys are read as keys; no input method is needed.

@@ -71,6 +71,9 @@ var Page = {
         }
       }
       Page.screen.putImageData(part, x, y);
+      if (Page.shown) {
+        Page.show(x, y, width, height);
+      }
     }
   },
 
@@ -131,33 +134,156 @@ var Page = {
     button.classList.toggle('idle', role === 2);
   },
 
-  // The playfield at the largest whole multiple of its size that the room
-  // left by the page's text and controls holds, in device pixels, so that
-  // every game pixel stays a crisp square. Where not even 1x fits, it shrinks
-  // smoothly to fit: dropping whole rows and columns would lose the one-pixel
-  // floor lines and strokes of the score, while averaging keeps every one.
+  // The playfield as large as the room that the page's text and controls
+  // leave it holds, counted in device pixels and placed on whole ones. By
+  // the largest whole factor, so that every game pixel stays a crisp square;
+  // on a touch screen, whose size the player cannot change, only while that
+  // fills at least `wholeShare` of the room, and otherwise filling it (see
+  // show). Where not even 1x fits, it shrinks smoothly to fit: dropping
+  // whole rows and columns would lose the one-pixel floor lines and strokes
+  // of the score, while averaging keeps every one.
   fit() {
     const canvas = Page.screen.canvas;
     const ratio = window.devicePixelRatio || 1;
-    const touch = document.body.classList.contains('touch');
+    const body = document.body;
+    const touch = body.classList.contains('touch');
     const landscape = window.innerWidth > window.innerHeight;
-    document.body.classList.toggle('landscape', touch && landscape);
-    document.body.classList.toggle('portrait', touch && !landscape);
-    let width = window.innerWidth;
-    let height = window.innerHeight - document.getElementById('about').offsetHeight;
-    if (touch && landscape) {
-      width -= 2 * document.getElementById('pad').offsetWidth + 4 * Page.controlMargin;
-    } else if (touch) {
-      height -= document.getElementById('pad').offsetHeight + 2 * Page.controlMargin;
+    body.classList.toggle('landscape', touch && landscape);
+    body.classList.toggle('portrait', touch && !landscape);
+    const about = document.getElementById('about');
+    let room = {left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight - about.offsetHeight};
+    if (touch) {
+      const safe = document.getElementById('safe').getBoundingClientRect();
+      const pad = document.getElementById('pad').getBoundingClientRect();
+      const button = document.getElementById('button').getBoundingClientRect();
+      const line = about.querySelector('summary').getBoundingClientRect();
+      const gap = Page.controlMargin;
+      room = landscape
+        ? {left: pad.right + gap, top: safe.top, right: button.left - gap, bottom: safe.bottom}
+        : {left: safe.left, top: line.bottom, right: safe.right, bottom: Math.min(pad.top, button.top) - gap};
+      body.style.setProperty('--help-top', line.bottom + 'px');
     }
-    const fits = Math.max(0, Math.min(width * ratio / canvas.width, height * ratio / canvas.height));
-    const factor = fits >= 1 ? Math.floor(fits) : fits;
-    canvas.style.width = canvas.width * factor / ratio + 'px';
-    canvas.style.height = canvas.height * factor / ratio + 'px';
-    canvas.classList.toggle('smooth', factor < 1);
+    const left = Math.ceil(room.left * ratio);
+    const top = Math.ceil(room.top * ratio);
+    const across = Math.max(0, Math.floor(room.right * ratio) - left);
+    const down = Math.max(0, Math.floor(room.bottom * ratio) - top);
+    const fits = Math.min(across / canvas.width, down / canvas.height);
+    const whole = Math.floor(fits);
+    const fill = fits < 1 || (touch && whole < Page.wholeShare * fits);
+    const place = {width: fill ? Math.min(across, Math.round(canvas.width * fits)) : canvas.width * whole,
+                   height: fill ? Math.min(down, Math.round(canvas.height * fits)) : canvas.height * whole};
+    place.x = left + Math.floor((across - place.width) / 2);
+    place.y = top + Math.floor((down - place.height) / 2);
+    canvas.style.left = place.x / ratio + 'px';
+    canvas.style.top = place.y / ratio + 'px';
+    canvas.style.width = place.width / ratio + 'px';
+    canvas.style.height = place.height / ratio + 'px';
+    canvas.classList.toggle('smooth', fits < 1);
+    Page.showAt(fits >= 1 ? place : null, ratio);
   },
   // Around each touch control, in CSS pixels; the style sheet says the same.
   controlMargin: 8,
+  // Below this share of the room a whole factor leaves a touch screen too
+  // empty: 320 CSS px at 2 device pixels each would show 1x in 78 % of it.
+  wholeShare: 0.8,
+
+  // A browser may place a canvas on whole CSS pixels, which at 1.25, 1.5,
+  // 2.625 or 3 device pixels each are not whole device pixels, and then
+  // game pixels come out uneven. So #shown covers the window from its
+  // corner, one of its pixels to each device pixel, and the playfield is
+  // drawn into it at `place`, in device pixels; the null place hides it.
+  showAt(place, ratio) {
+    const canvas = Page.screen.canvas;
+    const element = document.getElementById('shown');
+    canvas.classList.toggle('under', place !== null);
+    element.classList.toggle('drawn', place !== null);
+    if (place === null) {
+      Page.shown = null;
+      return;
+    }
+    element.style.width = window.innerWidth + 'px';
+    element.style.height = window.innerHeight + 'px';
+    element.width = Math.round(window.innerWidth * ratio);
+    element.height = Math.round(window.innerHeight * ratio);
+    // Between whole factors, the way emulators keep pixels sharp: enlarged
+    // by a whole factor `up`, each game pixel a block, then smoothed down to
+    // the size shown. Only a game pixel's edges blend, one device pixel wide;
+    // its middle keeps its colour while both samples of the smoothing land in
+    // its block, which a factor above s / (s - 1) for the scale s ensures.
+    const scale = Math.min(place.width / canvas.width, place.height / canvas.height);
+    const up = place.width % canvas.width === 0 ? 1
+      : Math.max(Math.ceil(scale), Math.floor(scale / (scale - 1)) + 1);
+    let enlarged = null;
+    if (up > 1) {
+      enlarged = Page.shown && Page.shown.up === up ? Page.shown.enlarged : null;
+      if (!enlarged) {
+        const big = document.createElement('canvas');
+        big.width = canvas.width * up;
+        big.height = canvas.height * up;
+        enlarged = big.getContext('2d', {alpha: false});
+        enlarged.imageSmoothingEnabled = false;
+      }
+    }
+    const context = element.getContext('2d', {alpha: false});
+    // A canvas that changes size forgets its settings.
+    context.imageSmoothingEnabled = up > 1;
+    context.imageSmoothingQuality = 'low';
+    Page.shown = {place, up, enlarged, context};
+    Page.show(0, 0, canvas.width, canvas.height);
+  },
+
+  // Shows the playfield's rectangle (x, y, width, height) on #shown. The
+  // smoothing reaches past its edges, so one game pixel more is enlarged on
+  // each side, and only the device pixels the rectangle covers are drawn.
+  show(x, y, width, height) {
+    const {place, up, enlarged, context} = Page.shown;
+    const source = Page.screen.canvas;
+    const across = place.width / source.width;
+    const down = place.height / source.height;
+    if (!enlarged) {
+      context.drawImage(source, x, y, width, height, place.x + x * across, place.y + y * down,
+                        width * across, height * down);
+      return;
+    }
+    const left = Math.max(0, x - 1);
+    const top = Math.max(0, y - 1);
+    const right = Math.min(source.width, x + width + 1);
+    const bottom = Math.min(source.height, y + height + 1);
+    enlarged.drawImage(source, left, top, right - left, bottom - top, left * up, top * up,
+                       (right - left) * up, (bottom - top) * up);
+    context.save();
+    context.beginPath();
+    const [fromX, fromY] = [Math.floor(x * across), Math.floor(y * down)];
+    context.rect(place.x + fromX, place.y + fromY, Math.ceil((x + width) * across) - fromX,
+                 Math.ceil((y + height) * down) - fromY);
+    context.clip();
+    context.drawImage(enlarged.canvas, left * up, top * up, (right - left) * up, (bottom - top) * up,
+                      place.x + left * across, place.y + top * down, (right - left) * across,
+                      (bottom - top) * down);
+    context.restore();
+  },
+  shown: null,
+
+  // Closes `about` once a gamepad button goes down while it is open; one
+  // held as it opened must be let go first.
+  closeOnGamepad(about) {
+    const pressed = () => Array.from(navigator.getGamepads ? navigator.getGamepads() : [])
+      .some((pad) => pad && pad.buttons.some((button) => button.pressed));
+    let held = pressed();
+    const look = () => {
+      if (!about.open) {
+        return;
+      }
+      const now = pressed();
+      if (now && !held) {
+        about.open = false;
+      } else {
+        held = now;
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  },
 
   // The touch controls show on a touch screen: where the pointer is coarse,
   // or from the first touch on.
@@ -274,13 +400,39 @@ window.addEventListener('pointerdown', (event) => {
 Page.fit();
 window.addEventListener('resize', Page.fit);
 Page.screen.canvas.focus();
-// The text about the game opens over the playfield; a key or a touch on
-// the game closes it again, and the game takes the key or touch as well.
+// How to play opens over the playfield, never over the touch controls,
+// which keep working. Its close button, a tap anywhere else, a key or a
+// gamepad's button closes it again; the game takes the key or the button as
+// well, but the tap is only for closing it.
 const about = document.getElementById('about');
-about.addEventListener('toggle', () => Page.screen.canvas.focus());
-for (const [target, type] of [[window, 'keydown'], [document.querySelector('main'), 'pointerdown']]) {
-  target.addEventListener(type, () => {
+const help = about.querySelector('.more');
+about.addEventListener('toggle', () => {
+  Page.screen.canvas.focus();
+  if (about.open) {
+    Page.closeOnGamepad(about);
+  }
+});
+help.querySelector('.close').addEventListener('click', () => {
+  about.open = false;
+});
+window.addEventListener('keydown', () => {
+  about.open = false;
+}, {capture: true});
+let closingTap = null;
+window.addEventListener('pointerdown', (event) => {
+  if (about.open && !event.target.closest('#about, #pad, #button')) {
     about.open = false;
+    closingTap = event.pointerId;
+    event.preventDefault();
+    event.stopPropagation();
+  }
+}, {capture: true});
+for (const type of ['pointerup', 'pointercancel']) {
+  window.addEventListener(type, (event) => {
+    if (event.pointerId === closingTap) {
+      closingTap = null;
+      event.stopPropagation();
+    }
   }, {capture: true});
 }
 // The page's files are kept for a visit with no network; a browser that

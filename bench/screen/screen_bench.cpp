@@ -14,6 +14,10 @@
 //               to the first frame on screen that shows the taxi turned,
 //               median and 95th percentile of its trials
 //
+// Each round also starts the game on Wayland (a weston nested on its own
+// Xvfb, drawing in software as the game's EGL does) for its start-up, its
+// CPU on the title screen and its peak RSS, against the game on X.
+//
 // Not a test: with the defaults it runs for about ten minutes.
 //   bench/screen/screen_bench [--rounds=5] [--phase-seconds=20] [--latency-trials=40]
 #include <X11/keysym.h>
@@ -35,6 +39,7 @@
 #include "core/game_timers.h"
 #include "harness/playfield.h"
 #include "harness/program_on_screen.h"
+#include "harness/weston_on_screen.h"
 
 namespace {
 
@@ -225,6 +230,29 @@ Figures measure(const Program& program, int phaseSeconds, int latencyTrials) {
   return figures;
 }
 
+// The game on Wayland: its start, a phase on its title screen, its end.
+Figures measureOnWayland(int phaseSeconds) {
+  e2e::ProgramOnWeston run(NOVAFERRY_BINARY, {{"SDL_VIDEODRIVER", "wayland"}});
+  Figures figures;
+  if (!run.waitForFrame(firstPictureDrawn, e2e::startTimeout)) {
+    throw std::runtime_error("the game never drew its window on Wayland");
+  }
+  figures.startMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started())
+          .count();
+  const pid_t pid = run.process().pid();
+  const double before = cpuSecondsSoFar(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(phaseSeconds));
+  figures.titleCpu = cpuSecondsSoFar(pid) - before;
+  run.process().signal(SIGTERM);
+  const std::optional<e2e::ChildExit> ended = run.process().waitFor(milliseconds(10000));
+  if (!ended) {
+    throw std::runtime_error("the game on Wayland did not end on SIGTERM");
+  }
+  figures.peakMiB = static_cast<double>(ended->usage.ru_maxrss) / 1024.0;
+  return figures;
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -276,6 +304,7 @@ int run(int argc, char** argv) {
       {"rects", {BASELINE_BINARY, "rects"}, "NOVAFERRY baseline rects"},
   }};
   std::array<std::vector<Figures>, 3> runs;
+  std::vector<Figures> onWayland;
   std::printf("%d rounds, %d s on the first screen and %d s of play per run\n", rounds,
               phaseSeconds, phaseSeconds);
   for (int round = 0; round < rounds; ++round) {
@@ -290,6 +319,11 @@ int run(int argc, char** argv) {
           f.peakMiB);
       std::fflush(stdout);
     }
+    onWayland.push_back(measureOnWayland(phaseSeconds));
+    const Figures& f = onWayland.back();
+    std::printf("  round %d wayland start %6.1f ms  title %.3f s  %.1f MiB\n", round + 1, f.startMs,
+                f.titleCpu, f.peakMiB);
+    std::fflush(stdout);
   }
   std::array<Figures, 3> m{};
   for (std::size_t i = 0; i < programs.size(); ++i) {
@@ -319,6 +353,13 @@ int run(int argc, char** argv) {
       "  (title CPU ratios are against at least 0.01 s; CPU is counted in clock ticks of "
       "%ld Hz)\n",
       ::sysconf(_SC_CLK_TCK));
+  const Figures wayland = medianOf(onWayland);
+  std::printf(
+      "\nThe game on Wayland (a nested weston), medians: start-up %.1f ms (%.2fx on X), title "
+      "CPU %.3f s (%.2fx), peak RSS %.1f MiB (%.2fx)\n",
+      wayland.startMs, wayland.startMs / game.startMs, wayland.titleCpu,
+      wayland.titleCpu / std::max(game.titleCpu, 0.01), wayland.peakMiB,
+      wayland.peakMiB / game.peakMiB);
   if (!game.latenciesMs.empty()) {
     std::printf(
         "\nKey to screen, the game: median %.1f ms, 95th percentile %.1f ms, max %.1f ms "

@@ -3,8 +3,12 @@
 #include "assets/carried_glyphs.h"
 #include "assets/picture_pixels.h"
 #include "core/form1.h"
+#include "core/session.h"
 
 #include <X11/keysym.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <string>
 #include <thread>
@@ -121,6 +125,58 @@ DrawnBox boxAsTheGameDrawsIt(const std::string& prompt) {
     }
   }
   return box;
+}
+
+Frame titleScreenAsTheCoreDrawsIt() {
+  const PictureStore pictures;
+  Form1 form(pictures.pixels(), carriedGlyphs());
+  Session session(form);
+  session.game().Form_Load();
+  form.present();
+  Frame title{clientWidth, clientHeight, {}};
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      title.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
+    }
+  }
+  return title;
+}
+
+Frame enlarged(const Frame& picture, int factor) {
+  Frame large{picture.width * factor, picture.height * factor, {}};
+  for (int y = 0; y < large.height; ++y) {
+    for (int x = 0; x < large.width; ++x) {
+      large.pixels.push_back(picture.at(x / factor, y / factor));
+    }
+  }
+  return large;
+}
+
+int differingWhereTheTitleMeets(const Frame& screen, const Frame& picture) {
+  const auto firstFace = [](const Frame& frame) {
+    return static_cast<int>(
+        std::distance(frame.pixels.begin(),
+                      std::find(frame.pixels.begin(), frame.pixels.end(), colour::titleFace)));
+  };
+  const int inScreen = firstFace(screen);
+  const int inPicture = firstFace(picture);
+  const int all = picture.width * picture.height;
+  if (inScreen == screen.width * screen.height || inPicture == all) {
+    return all;
+  }
+  const int left = inScreen % screen.width - inPicture % picture.width;
+  const int top = inScreen / screen.width - inPicture / picture.width;
+  if (left < 0 || top < 0 || left + picture.width > screen.width ||
+      top + picture.height > screen.height) {
+    return all;
+  }
+  int differing = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      differing += screen.at(left + x, top + y) != picture.at(x, y) ? 1 : 0;
+    }
+  }
+  return differing;
 }
 
 bool showsTheBox(const Frame& frame) {

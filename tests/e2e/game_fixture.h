@@ -37,6 +37,17 @@ struct DrawnBox {
 };
 DrawnBox boxAsTheGameDrawsIt(const std::string& prompt);
 
+// The title screen as the core draws it, 500 x 350.
+Frame titleScreenAsTheCoreDrawsIt();
+
+// `picture` with each pixel a whole `factor` x `factor` block.
+Frame enlarged(const Frame& picture, int factor);
+
+// How many pixels of `picture` differ from what `screen` shows where the
+// picture's first pixel of the title's face colour meets the screen's first;
+// all of them when the screen has no such pixel or the picture does not fit.
+int differingWhereTheTitleMeets(const Frame& screen, const Frame& picture);
+
 // Whether `frame` shows the game-over box over the playfield.
 bool showsTheBox(const Frame& frame);
 

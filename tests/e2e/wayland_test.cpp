@@ -1,6 +1,11 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -103,6 +108,69 @@ TEST(GameOverOnWayland, TheGameShowsItsBoxAndEnterBringsBackTheTitleScreen) {
   EXPECT_TRUE(weston.waitForFrame(titleScreenWhole, milliseconds(20000)))
       << "Enter did not bring the title screen back";
   EXPECT_TRUE(weston.process().running());
+}
+
+// On a HiDPI output the window has pixels of the output's own size: each of
+// the playfield's pixels is a whole 2 x 2 block, none blurred by the
+// compositor enlarging a smaller picture.
+TEST(HiDpiOnWayland, AtOutputScale2TheTitleScreenShowsInWhole2x2Blocks) {
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "weston manages its windows itself";
+  }
+  constexpr int scale = 2;
+  ProgramOnWeston weston({NOVAFERRY_BINARY}, {{"SDL_VIDEODRIVER", "wayland"}}, std::nullopt, scale);
+  const Frame title = enlarged(titleScreenAsTheCoreDrawsIt(), scale);
+  // Weston's pointer may stand over a part of it.
+  constexpr int pointer = westonPointerSize * westonPointerSize * scale * scale;
+  int differing = -1;
+  const bool shown = weston
+                         .waitForFrame(
+                             [&](const Frame& frame) {
+                               differing = differingWhereTheTitleMeets(frame, title);
+                               return differing <= pointer;
+                             },
+                             startTimeout)
+                         .has_value();
+  EXPECT_TRUE(shown) << differing << " of the title screen's " << title.width * title.height
+                     << " device pixels are off their 2 x 2 blocks";
+  EXPECT_TRUE(weston.process().running());
+}
+
+// A compositor with no seat (weston's headless one) has no keyboard to give:
+// the game says so in one line and ends, as it does with no display at all.
+TEST(SeatlessWayland, TheGameSaysThereIsNoSeatAndEndsWithStatus1) {
+  std::string directory =
+      (std::filesystem::temp_directory_path() / "novaferry-seatless-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(directory.data()), nullptr);
+  ChildProcess weston({"/usr/bin/weston", "--backend=headless-backend.so", "--idle-time=0",
+                       "--socket=wayland-seatless"},
+                      {{"XDG_RUNTIME_DIR", directory}, {"WAYLAND_DISPLAY", std::nullopt}},
+                      "/dev/null");
+  const std::string socket = directory + "/wayland-seatless";
+  const auto deadline = std::chrono::steady_clock::now() + startTimeout;
+  while (::access(socket.c_str(), F_OK) != 0 && weston.running() &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  ASSERT_EQ(::access(socket.c_str(), F_OK), 0) << "weston's headless backend did not start";
+  const std::string said = directory + "/said";
+  ChildProcess game({NOVAFERRY_BINARY},
+                    {{"XDG_RUNTIME_DIR", directory},
+                     {"WAYLAND_DISPLAY", "wayland-seatless"},
+                     {"DISPLAY", std::nullopt},
+                     {"SDL_VIDEODRIVER", std::nullopt},
+                     sanitizerOptions()},
+                    said);
+  const std::optional<ChildExit> ended = game.waitFor(startTimeout);
+  ASSERT_TRUE(ended) << "the game did not end; it said: " << readFile(said);
+  EXPECT_TRUE(WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 1)
+      << "wait status " << ended->status;
+  const std::string line = readFile(said);
+  EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+  EXPECT_NE(line.find("offers no seat"), std::string::npos) << line;
+  weston.signal(SIGTERM);
+  weston.waitFor(milliseconds(10000));
+  std::filesystem::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,15 +1,21 @@
 #!/bin/sh
 # Builds the Debian package, has lintian check it, checks what it holds, then
-# starts the game it installs under Xvfb and checks that its window is there
-# with the application ID as its class.
+# installs it with apt where users install it: in a fresh minimal Debian 12
+# root, once with its Recommends and once without. In each the installed game
+# starts on X (the host's Xvfb) and, with the Recommends, on Wayland (a nested
+# weston), and must show the title screen to the pixel with nothing on
+# standard error; without them, on Wayland it must say in one line what is
+# missing. Prints how many packages and megabytes each install adds.
 #
-# The game is unpacked into a scratch root and started from there. In CI, or
-# when NOVAFERRY_SYSTEM_INSTALL=1, the package is instead installed system-wide
-# with apt (which pulls in its dependencies) and the installed game started.
+# The base root is made once with debootstrap and kept in the build folder;
+# making it and chrooting into it take root (sudo otherwise).
+#   deb_install_test.sh BUILD APP_ID
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 app=$2
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
 
 out=$(cd "$build" && cpack -G DEB 2>&1) || { echo "$out"; exit 1; }
 # Named from cpack's own report: packages of older versions may lie beside it.
@@ -19,17 +25,17 @@ echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Version Depends Recommends Suggests
 
 # The package asks for what the game loads and nothing more. Depends: what the
-# binary links. Recommends: what SDL loads for a Wayland window (EGL, OpenGL
-# ES, libdecor's plugin). Suggests: Mesa's driver, which a Wayland desktop has.
+# binary links. Recommends: what a Wayland window takes besides (EGL, OpenGL
+# ES, Mesa's drivers behind them, libdecor's plugin for its frame).
 status=0
 for field in Depends Recommends Suggests; do
   case $field in
-    Depends) want="libc6 libgcc-s1 libsdl2-2.0-0 libstdc++6 libx11-6" ;;
-    Recommends) want="libdecor-0-plugin-1-cairo libegl1 libgles2" ;;
-    Suggests) want="libgl1-mesa-dri" ;;
+    Depends) want="libc6 libgcc-s1 libsdl2-2.0-0 libstdc++6 libwayland-client0 libx11-6" ;;
+    Recommends) want="libdecor-0-plugin-1-cairo libegl1 libgl1-mesa-dri libgles2" ;;
+    Suggests) want="" ;;
   esac
   got=$(dpkg-deb -f "$deb" "$field" | tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep . | LC_ALL=C sort | tr '\n' ' ')
-  if [ "$got" != "$want " ]; then
+  if [ "$got" != "${want:+$want }" ]; then
     echo "$field: $got"
     echo "wanted: $want"
     status=1
@@ -58,14 +64,24 @@ if echo "$out" | grep -q ' hardening-'; then
 fi
 
 work=$(mktemp -d)
-xvfb=""
-game=""
+roots=$build/fresh-root
+# Never removes a root while anything is still mounted in it.
+unmountAll() {
+  for mounted in $(awk -v roots="$roots/" 'index($2, roots) == 1 { print $2 }' /proc/mounts | sort -r); do
+    $sudo umount "$mounted" || return 1
+  done
+}
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  if unmountAll; then
+    $sudo rm -rf --one-file-system "$roots/with-recommends" "$roots/without-recommends"
+  else
+    echo "could not unmount what $roots holds: left as it is"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Interrupted, it still unmounts what it bound into the roots.
+trap 'exit 1' INT TERM HUP
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -89,34 +105,81 @@ binary=$root$exec
 # lintian checks the rest of the hardening, but not this.
 readelf --dyn-syms -W "$binary" | grep -q ' __stack_chk_fail' || { echo "$exec has no stack protector"; exit 1; }
 
-if [ "${CI:-}" = true ] || [ "${NOVAFERRY_SYSTEM_INSTALL:-}" = 1 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  out=$(DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --reinstall "$deb" 2>&1) || { echo "$out"; exit 1; }
-  [ "$(dpkg-query -W -f='${Version}' novaferry)" = "$version" ] || { echo "apt did not install $version"; exit 1; }
-  where="installed system-wide"
-  game_path=$exec
-else
-  where="unpacked into a scratch root"
-  game_path=$binary
+
+# The base: Debian 12 as debootstrap makes it, with nothing more than apt
+# needs, and no service started by what is installed in it.
+base=$roots/base
+if [ ! -e "$roots/base.complete" ]; then
+  $sudo rm -rf --one-file-system "$base"
+  mkdir -p "$roots"
+  out=$($sudo debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian 2>&1) \
+    || { echo "$out" | tail -20; echo "debootstrap could not make a Debian 12 root"; exit 1; }
+  printf '#!/bin/sh\nexit 101\n' | $sudo tee "$base/usr/sbin/policy-rc.d" >/dev/null
+  $sudo chmod 755 "$base/usr/sbin/policy-rc.d"
+  touch "$roots/base.complete"
 fi
+out=$($sudo chroot "$base" apt-get update 2>&1) || { echo "$out"; echo "apt-get update failed in the root"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+installed() {
+  $sudo chroot "$1" dpkg-query -W -f='${Package} ${Installed-Size}\n' | LC_ALL=C sort
+}
+installed "$base" >"$work/base-packages"
 
-"$game_path" 2>"$work/stderr" &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^NOVAFERRY ver1\.00$' | head -1)
-class=$(xprop -id "$window" WM_CLASS)
-echo "window $window: $class"
-[ "$class" = "WM_CLASS(STRING) = \"$app\", \"$app\"" ] || { echo "WM_CLASS is not $app"; exit 1; }
+# A copy of the base with the package installed by apt; prints what that added.
+installInto() {
+  target=$roots/$1
+  shift
+  $sudo rm -rf --one-file-system "$target"
+  $sudo cp -a "$base" "$target"
+  $sudo cp "$deb" "$target/root/novaferry.deb"
+  out=$($sudo chroot "$target" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y "$@" /root/novaferry.deb 2>&1) || { echo "$out" >&2; echo "apt could not install the package" >&2; return 1; }
+  $sudo rm "$target/root/novaferry.deb"
+  [ "$($sudo chroot "$target" dpkg-query -W -f='${Version}' novaferry)" = "$version" ] \
+    || { echo "apt did not install $version" >&2; return 1; }
+  installed "$target" | LC_ALL=C join -v 1 - "$work/base-packages" >"$work/added"
+  others=$(grep -vc '^novaferry ' "$work/added")
+  megabytes=$(awk '{ kib += $2 } END { printf "%.1f", kib * 1024 / 1000000 }' "$work/added")
+  echo "$others packages and the game, $megabytes MB"
+}
 
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { echo "the game exited with $status on SIGTERM"; cat "$work/stderr"; exit 1; }
-echo "deb package: lintian clean, files and checksums as promised, $where, started, window class $app, clean exit"
+# The game in the root, its windows on the host's X and Wayland servers: their
+# sockets, and the folder where weston makes its runtime directory, are bound
+# into the root at the same places.
+mountInto() {
+  target=$roots/$1
+  $sudo mount -t proc proc "$target/proc"
+  $sudo mount --bind /dev "$target/dev"
+  $sudo mkdir -p "$target/tmp/.X11-unix" "$target$work/tmp"
+  $sudo mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
+  $sudo mount --bind "$work/tmp" "$target$work/tmp"
+}
+mkdir -p "$work/tmp" /tmp/.X11-unix
+onScreen="$build/tests/packaging/installed_game_on_screen"
+# The checker starts programs by their paths.
+chroot=$(command -v chroot)
+[ -z "$sudo" ] || chroot="$(command -v sudo) $chroot"
+startIn() {
+  target=$roots/$1
+  where=$2
+  rm -f "$work/stderr"
+  # shellcheck disable=SC2086
+  TMPDIR=$work/tmp "$onScreen" "$where" "$work" $chroot "$target" \
+    /usr/bin/env HOME=/root /usr/games/novaferry
+}
+
+with=$(installInto with-recommends -o APT::Install-Recommends=true)
+without=$(installInto without-recommends --no-install-recommends)
+echo "installed in a fresh Debian 12 root with its Recommends: $with"
+echo "installed in a fresh Debian 12 root without them: $without"
+for mode in with-recommends without-recommends; do
+  mountInto "$mode"
+  printf '%s, ' "$mode"
+  startIn "$mode" x
+done
+printf 'with-recommends, '
+startIn with-recommends wayland
+# Without them a Wayland window cannot be made: one line must say why.
+printf 'without-recommends, '
+startIn without-recommends wayland-refused
+echo "deb package: lintian clean, files and checksums as promised, installed by apt in fresh roots, the title screen on X and Wayland"

@@ -48,10 +48,11 @@ TEST(DesktopIcons, AreTheWindowIconAtWholeScales) {
   }
 }
 
-// Half the window icon's size gives no whole scale: the smallest icon is a
-// taxi drawn at that size, in the window icon's colours, with the same
-// transparent corners and the same colour at the same place of the canopy.
-TEST(DesktopIcons, TheSmallestIsATaxiOfItsOwnInTheWindowIconsColours) {
+// Half the window icon's size, and one and a half times it, give no whole
+// scale: those icons are taxis drawn at their size, in the window icon's
+// colours, with the same transparent corners and the same colour at the same
+// place of the canopy.
+TEST(DesktopIcons, TheOtherSizesAreTaxisOfTheirOwnInTheWindowIconsColours) {
   const Surface icon = loadPicture(Picture::icon);
   std::set<Uint32> colours;
   for (int y = 0; y < icon->h; ++y) {
@@ -59,17 +60,22 @@ TEST(DesktopIcons, TheSmallestIsATaxiOfItsOwnInTheWindowIconsColours) {
       colours.insert(rgbaAt(icon.get(), x, y));
     }
   }
-  const Surface png = iconOfSize(16);
-  ASSERT_TRUE(png && png->w == 16 && png->h == 16);
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
-      EXPECT_TRUE(colours.contains(rgbaAt(png.get(), x, y))) << "at " << x << "," << y;
+  for (const int size : {16, 48}) {
+    const Surface png = iconOfSize(size);
+    ASSERT_TRUE(png && png->w == size && png->h == size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        EXPECT_TRUE(colours.contains(rgbaAt(png.get(), x, y))) << size << " at " << x << "," << y;
+      }
     }
+    const int last = size - 1;
+    for (const SDL_Point& at : {SDL_Point{0, 0}, SDL_Point{last, 0}, SDL_Point{0, last}}) {
+      EXPECT_EQ(rgbaAt(png.get(), at.x, at.y), 0u) << size << " corner " << at.x << "," << at.y;
+    }
+    EXPECT_EQ(rgbaAt(png.get(), 20 * size / icon->w, 12 * size / icon->w),
+              rgbaAt(icon.get(), 20, 12))
+        << size << ": the canopy";
   }
-  for (const SDL_Point& at : {SDL_Point{0, 0}, SDL_Point{15, 0}, SDL_Point{0, 15}}) {
-    EXPECT_EQ(rgbaAt(png.get(), at.x, at.y), 0u) << "corner " << at.x << "," << at.y;
-  }
-  EXPECT_EQ(rgbaAt(png.get(), 10, 6), rgbaAt(icon.get(), 20, 12)) << "the canopy";
 }
 
 }  // namespace

@@ -36,12 +36,16 @@ if [ "$actual" != "$expected" ]; then
   printf '%s\n' "$actual" | diff "$dest/want" - || true
   exit 1
 fi
-# Every icon the metainfo lists is installed, and no other.
-listed=$(sed -n 's|^ *<icon type="remote" width="\([0-9]*\)" height="\1">.*|\1|p' \
-  "$tree/usr/share/metainfo/$app.metainfo.xml")
+# The metainfo names the theme's icon; every size drawn under assets/icons is
+# installed in the theme, and no other, 48 pixels among them (the theme's
+# convention asks every application for that size).
+grep -q "<icon type=\"stock\">$app</icon>" "$tree/usr/share/metainfo/$app.metainfo.xml" \
+  || { echo "the metainfo does not name the icon $app"; exit 1; }
+drawn=$(cd "$here/../../assets/icons" && ls novaferry-*.png | sed 's/novaferry-\(.*\)\.png/\1/' | sort -n)
 installed=$(cd "$tree/usr/share/icons/hicolor" && ls -d *x* | sed 's/x.*//' | sort -n)
-[ -n "$listed" ] && [ "$listed" = "$installed" ] \
-  || { echo "the metainfo lists icons of" $listed "but the install has" $installed; exit 1; }
+[ -n "$drawn" ] && [ "$drawn" = "$installed" ] \
+  || { echo "assets/icons has icons of" $drawn "but the install has" $installed; exit 1; }
+echo "$installed" | grep -qx 48 || { echo "no 48-pixel icon in the theme"; exit 1; }
 for size in $installed; do
   file "$tree/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" | grep -q "$size x $size, 8-bit/color RGBA" \
     || { echo "icon $size is not a ${size}x$size RGBA PNG"; exit 1; }

@@ -176,7 +176,11 @@ test('a gamepad starts a game, steers with its d-pad and stick, repeats, and clo
     await pad({axes: {0: 0.3, 1: -0.2}});
     await page.waitForTimeout(300);
     assert.deepEqual((await readCanvas(page)).data, titleScreen.data);
+    // How to play, open, closes on a button, which starts the game too.
+    await page.click('#about summary');
+    assert.ok(await page.isVisible('#about .more'));
     await pad({axes: {0: 0, 1: 0}, buttons: {[a]: true}});
+    await page.locator('#about .more').waitFor({state: 'hidden'});
     await waitForTaxi(page, 'taxi.x < 200');
     await pad({buttons: {[a]: false}});
     await waitForTaxi(page, 'taxi.carrying');

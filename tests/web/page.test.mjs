@@ -49,10 +49,23 @@ test('the page loads with no error, the caption as its title, a description, the
        assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
                                                    document.activeElement.getAttribute('aria-label')]),
                         ['form1', 'NOVAFERRY, the playfield: any key starts a game, the arrow keys steer the taxi']);
-       // How to play opens over the page and a key closes it again.
+       // How to play opens over the page; a click beside it closes it and
+       // starts no game, as do its close button and a key, which the game
+       // takes as well.
+       const titleScreen = await readCanvas(page);
        await page.click('#about summary');
        assert.ok(await page.isVisible('#about .more'));
        assert.equal(await page.evaluate(() => document.activeElement.id), 'form1');
+       const [canvas, help] = await Promise.all(['#form1', '#about .more'].map((part) => page.locator(part).boundingBox()));
+       assert.ok(help.y > canvas.y + 10, `how to play covers the whole playfield: ${JSON.stringify(help)}`);
+       await page.mouse.click(canvas.x + canvas.width / 2, canvas.y + 5);
+       assert.ok(!(await page.isVisible('#about .more')));
+       await page.waitForTimeout(300);
+       assert.deepEqual((await readCanvas(page)).data, titleScreen.data, 'the closing click started a game');
+       await page.click('#about summary');
+       await page.click('#about .close');
+       assert.ok(!(await page.isVisible('#about .more')));
+       await page.click('#about summary');
        await page.keyboard.press('KeyZ');
        assert.ok(!(await page.isVisible('#about .more')));
        assert.deepEqual(problems, []);

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The replay driver built for Node is the desktop's program: on every script,
-# read from a file and from standard input, and on scripts it cannot read,
-# outputs it cannot write and input too big for its memory, both end with the
-# same status and print byte for byte the same standard output and error.
-#   replay_matches.sh DESKTOP_REPLAY NODE_REPLAY_JS NODE_REPLAY_32MB_JS SCRIPT...
+# read from a file and from standard input, from every kind of file, on its options,
+# on scripts it cannot read, outputs it cannot write and input too big for its
+# memory, both end with the same status and print byte for byte the same
+# standard output and error. The Node drivers are run through their launchers.
+#   replay_matches.sh DESKTOP_REPLAY NODE_REPLAY NODE_REPLAY_32MB SCRIPT...
 set -u
 desktop=$1
 web=$2
@@ -20,7 +21,7 @@ compare() {
     if [ "$side" = desktop ]; then
       replay=${3:-$desktop}
     else
-      replay="node ${4:-$web}"
+      replay=${4:-$web}
     fi
     (eval "$2") > "$tmp/$side.out" 2> "$tmp/$side.err"
     echo "status $?" >> "$tmp/$side.err"
@@ -39,6 +40,11 @@ for script; do
   compare "$name" '$replay "$script"'
   compare "$name from standard input" '$replay - < "$script"'
 done
+
+# The command line: the same help, version and refusal.
+compare "--help" '$replay --help'
+compare "--version" '$replay --version'
+compare "an unknown option" '$replay --bogus'
 
 # Malformed scripts, each stopped at its first bad line.
 malformed() {
@@ -90,6 +96,59 @@ compare "closed standard output" '$replay "$tmp/short.txt" >&-'
 compare "a full disk" '$replay "$tmp/short.txt" > /dev/full'
 compare "a reader that goes away" \
   '{ $replay "$tmp/long.txt"; echo "driver status $?" >&2; } | head -c 1'
+
+# Every kind of file a script is read from: FIFOs (with a writer, a slow one,
+# one that closes at once), pipes and sockets, by name and as standard input,
+# a character device, names that are not UTF-8, standard descriptors open for
+# reading and writing. Each row waits for its writer, so that none outlives it.
+mkfifo "$tmp/fifo"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$tmp/socket"
+cat > "$tmp/on_socket.py" <<'END'
+# on_socket.py SCRIPT COMMAND...: runs COMMAND with a socket for its standard
+# input, SCRIPT's bytes sent through it, and ends with its status.
+import os, socket, sys
+ours, theirs = socket.socketpair()
+if os.fork() == 0:
+    os.dup2(theirs.fileno(), 0)
+    os.execvp(sys.argv[2], sys.argv[2:])
+theirs.close()
+with open(sys.argv[1], "rb") as script:
+    ours.sendall(script.read())
+ours.shutdown(socket.SHUT_WR)
+sys.exit(os.waitstatus_to_exitcode(os.wait()[1]))
+END
+latin1=$(printf 'script \351t\351.txt')
+cp "$tmp/short.txt" "$tmp/$latin1"
+cp "$tmp/short.txt" "$tmp/script été.txt"
+while IFS='|' read -r what how; do
+  compare "$what" "$how"
+done <<'END'
+a FIFO with a writer|cat "$tmp/short.txt" > "$tmp/fifo" & $replay "$tmp/fifo"; wait
+a FIFO with a slow writer|{ printf "key 32\n"; sleep 0.2; printf "rand 0.5 0.5 0.5 0.5 0.5 0.5\n"; sleep 0.2; printf "tick 3\n"; } > "$tmp/fifo" & $replay "$tmp/fifo"; wait
+a FIFO whose writer closes at once|: > "$tmp/fifo" & $replay "$tmp/fifo"; wait
+a FIFO with a bad line|printf "key 32\nfly\n" > "$tmp/fifo" & $replay "$tmp/fifo"; wait
+a pipe by name|cat "$tmp/short.txt" | $replay /dev/stdin
+a pipe as standard input|cat "$tmp/short.txt" | $replay -
+a socket as standard input|python3 "$tmp/on_socket.py" "$tmp/short.txt" $replay -
+a socket by name|$replay "$tmp/socket"
+a character device|$replay /dev/null
+a character device as standard input|$replay < /dev/null
+a name in Latin-1|$replay "$tmp/$latin1"
+a missing name in Latin-1|$replay "$tmp/$latin1.missing"
+a name in UTF-8|$replay "$tmp/script été.txt"
+standard input read-write|$replay <> /dev/null
+standard input read-write, from a file|$replay - <> "$tmp/short.txt"
+standard output read-write|$replay "$tmp/short.txt" 1<> /dev/null
+standard output read-write to a file|rm -f "$tmp/rw.out"; $replay "$tmp/short.txt" 1<> "$tmp/rw.out"; s=$?; cat "$tmp/rw.out"; exit $s
+--help into a closed standard output|$replay --help >&-
+--version into a closed standard output|$replay --version >&-
+--help into a full disk|$replay --help > /dev/full
+--help into a read-write standard output|$replay --help 1<> /dev/null
+END
+
+# A file size limit is a full disk: the output up to the limit, one line and
+# status 1, where the system would otherwise end the program.
+compare "a file size limit" '(ulimit -f 4; exec $replay "$tmp/long.txt")'
 
 # A line bigger than the memory either driver may have: 100 MB, against the
 # desktop's address space held to 64 MB and Node's heap built for 32 MB.

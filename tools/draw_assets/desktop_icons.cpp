@@ -72,18 +72,21 @@ Canvas drawSmallTaxi() {
   return taxi;
 }
 
-Canvas desktopIcon(int size, const Canvas& smallTaxi, const Canvas& taxi) {
-  const Canvas& drawn = size >= taxi.width() ? taxi : smallTaxi;
-  const int factor = size / drawn.width();
-  if (factor < 1) {
-    throw std::logic_error("no taxi is drawn small enough for a " + std::to_string(size) +
-                           "-pixel icon");
+Canvas desktopIcon(int size, std::span<const Canvas> taxis) {
+  const Canvas* drawn = nullptr;
+  for (const Canvas& taxi : taxis) {
+    if (size % taxi.width() == 0 && (!drawn || taxi.width() > drawn->width())) {
+      drawn = &taxi;
+    }
   }
-  const int offset = (size - drawn.width() * factor) / 2;
+  if (!drawn) {
+    throw std::logic_error("no taxi is drawn to fit a " + std::to_string(size) + "-pixel icon");
+  }
+  const int factor = size / drawn->width();
   Canvas icon(size, size, colour::silver);
-  for (int y = 0; y < drawn.height() * factor; ++y) {
-    for (int x = 0; x < drawn.width() * factor; ++x) {
-      icon.set(offset + x, offset + y, drawn.at(x / factor, y / factor));
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      icon.set(x, y, drawn->at(x / factor, y / factor));
     }
   }
   return icon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "canvas.h"
@@ -7,17 +8,17 @@
 namespace novaferry::draw {
 
 // The sizes of the desktop's icons, in pixels a side.
-inline constexpr int desktopIconSizes[] = {16, 32, 64, 128, 256};
+inline constexpr int desktopIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The taxi for the 16-pixel icon, drawn at that size: halving the 32-pixel
 // one would give uneven pixels. In the taxi's colours, silver where the icon
 // is transparent.
 Canvas drawSmallTaxi();
 
-// The desktop icon of that size: the largest of the two taxis that goes into
-// it a whole number of times, enlarged that many times and centred, in the
-// window icon's colours, transparent around the taxi.
-Canvas desktopIcon(int size, const Canvas& smallTaxi, const Canvas& taxi);
+// The desktop icon of that size: the largest of the taxis whose side goes into
+// it a whole number of times, enlarged that many times, in the window icon's
+// colours, transparent around the taxi.
+Canvas desktopIcon(int size, std::span<const Canvas> taxis);
 
 // Writes `icon` as a PNG with an alpha channel, transparent where the taxi
 // shows its background.

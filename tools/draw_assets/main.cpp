@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     writeFile(directory + "/" + std::string(pictureInfo(novaferry::Picture::icon).file),
               encodeIcon(drawTaxi(false)));
     std::filesystem::create_directories(directory + "/icons");
+    const Canvas taxis[] = {drawSmallTaxi(), drawTaxi(false), drawLargeTaxi(48)};
     for (const int size : desktopIconSizes) {
-      writeIconPng(desktopIcon(size, drawSmallTaxi(), drawTaxi(false)),
+      writeIconPng(desktopIcon(size, taxis),
                    directory + "/icons/novaferry-" + std::to_string(size) + ".png");
     }
     if (argc == 3) {

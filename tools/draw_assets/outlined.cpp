@@ -19,7 +19,17 @@ Area operator+(Area a, const Area& b) {
   return a;
 }
 
-Canvas drawOutlined(int size, Rgb background, std::initializer_list<Element> elements) {
+Area scaled(const Area& area, int from, int to) {
+  Area out;
+  for (const Span& span : area) {
+    for (int y = span.y * to / from; y < (span.y + 1) * to / from; ++y) {
+      out.push_back({y, span.x0 * to / from, (span.x1 + 1) * to / from - 1});
+    }
+  }
+  return out;
+}
+
+Canvas drawOutlined(int size, Rgb background, const std::vector<Element>& elements) {
   Canvas canvas(size, size, background);
   for (const Element& element : elements) {
     for (const Span& span : element.area) {

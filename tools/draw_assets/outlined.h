@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "canvas.h"
@@ -30,6 +29,10 @@ struct Element {
 // elements grown by one pixel in all eight directions is inked black, the rest of the
 // picture is `background`, then the elements are painted in the order given, so that
 // the black left between them forms the outlines, frames and dividers.
-Canvas drawOutlined(int size, Rgb background, std::initializer_list<Element> elements);
+Canvas drawOutlined(int size, Rgb background, const std::vector<Element>& elements);
+
+// `area`, drawn on a square of `from` pixels a side, moved to one of `to`:
+// every pixel becomes the block of pixels it covers there.
+Area scaled(const Area& area, int from, int to);
 
 }  // namespace novaferry::draw

@@ -67,24 +67,30 @@ void passengerInCanopy(Canvas& taxi) {
   }
 }
 
+std::vector<Element> taxiElements() {
+  return {
+      {colour::lavender, tailFin()}, {colour::lavender, bodyPillar()}, {colour::white, canopy()},
+      {colour::red, rearLamps()},    {colour::red, sideLamp()},        {colour::lavender, hull()},
+      {colour::pink, hullStripe()},  {colour::pink, skid()},
+  };
+}
+
 }  // namespace
 
 Canvas drawTaxi(bool withPassenger) {
-  Canvas taxi = drawOutlined(vehicleSize, colour::silver,
-                             {
-                                 {colour::lavender, tailFin()},
-                                 {colour::lavender, bodyPillar()},
-                                 {colour::white, canopy()},
-                                 {colour::red, rearLamps()},
-                                 {colour::red, sideLamp()},
-                                 {colour::lavender, hull()},
-                                 {colour::pink, hullStripe()},
-                                 {colour::pink, skid()},
-                             });
+  Canvas taxi = drawOutlined(vehicleSize, colour::silver, taxiElements());
   if (withPassenger) {
     passengerInCanopy(taxi);
   }
   return taxi;
+}
+
+Canvas drawLargeTaxi(int size) {
+  std::vector<Element> elements = taxiElements();
+  for (Element& element : elements) {
+    element.area = scaled(element.area, vehicleSize, size);
+  }
+  return drawOutlined(size, colour::silver, elements);
 }
 
 }  // namespace novaferry::draw

@@ -1,7 +1,6 @@
 #include "tools/replay/command_line.h"
 
 #include <iostream>
-#include <string_view>
 
 namespace novaferry {
 namespace {
@@ -21,7 +20,8 @@ constexpr const char* help =
     "  rand V...   queues random numbers, each 0 <= V < 1\n"
     "\n"
     "Exit status: 0 when the script ran to its end; 1 when the output could not\n"
-    "be written; 2 for a bad line, a script that cannot be read or a bad option.\n";
+    "be written; 2 for a bad line, a script that cannot be read or a bad option;\n"
+    "3 when it ran out of memory.\n";
 
 constexpr const char* version =
     "novaferry-replay " NOVAFERRY_VERSION
@@ -29,8 +29,8 @@ constexpr const char* version =
     "Copyright (c) 2026 The NOVAFERRY developers\n"
     "MIT License: you may use, copy, change and share it; it comes with no warranty.\n";
 
-int answer(const char* text) {
-  if (!(std::cout << text << std::flush)) {
+int answer(std::ostream& out, const char* text) {
+  if (!(out << text << std::flush)) {
     std::cerr << "novaferry-replay: cannot write to standard output\n";
     return 1;
   }
@@ -39,17 +39,20 @@ int answer(const char* text) {
 
 }  // namespace
 
-std::optional<int> answerReplayOptions(int argc, char** argv) {
+std::optional<int> answerReplayOptions(const std::vector<std::string>& arguments,
+                                       std::ostream& out) {
   // The driver builds for every platform the rules do, so it reads its two
   // options itself. The first argument that is no option, "-" among them,
   // ends the options.
-  for (int i = 1; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
-    const std::string_view option = argv[i];
+  for (const std::string& option : arguments) {
+    if (option.size() < 2 || option[0] != '-') {
+      break;
+    }
     if (option == "--help") {
-      return answer(help);
+      return answer(out, help);
     }
     if (option == "--version") {
-      return answer(version);
+      return answer(out, version);
     }
     std::cerr << "novaferry-replay: unknown option '" << option
               << "' (try 'novaferry-replay --help')\n";

@@ -1,9 +1,9 @@
 #include "tools/replay/descriptor_stream.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "tools/replay/descriptor_calls.h"
 
 namespace novaferry {
 
@@ -22,10 +22,7 @@ DescriptorBuffer::DescriptorBuffer(int fd, Direction direction) : fd_(fd), buffe
 }
 
 DescriptorBuffer::int_type DescriptorBuffer::underflow() {
-  ssize_t got = 0;
-  do {
-    got = ::read(fd_, buffer_.data(), buffer_.size());
-  } while (got < 0 && errno == EINTR);
+  const long got = readSome(fd_, buffer_.data(), buffer_.size());
   if (got < 0) {
     const int error = errno;
     std::system_error failure(error, std::generic_category());
@@ -54,10 +51,7 @@ int DescriptorBuffer::sync() {
 bool DescriptorBuffer::drain() {
   const char* next = pbase();
   while (next < pptr()) {
-    const ssize_t put = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
-    if (put < 0 && errno == EINTR) {
-      continue;
-    }
+    const long put = writeSome(fd_, next, static_cast<std::size_t>(pptr() - next));
     if (put <= 0) {
       return false;
     }

@@ -1,56 +1,47 @@
-#include <fcntl.h>
 #include <unistd.h>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #endif
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tools/replay/command_line.h"
+#include "tools/replay/descriptor_calls.h"
 #include "tools/replay/descriptor_stream.h"
 #include "tools/replay/replay.h"
-#include "tools/replay/standard_streams.h"
-
-namespace {
-
-// The same bytes on every platform: no \r added before \n, and no Ctrl+Z taken
-// for the end of a script.
-#ifdef _WIN32
-constexpr int openFlags = O_RDONLY | O_BINARY;
-#else
-constexpr int openFlags = O_RDONLY | O_CLOEXEC;
-#endif
-
-}  // namespace
 
 // novaferry-replay [SCRIPT|-]: plays a script through the game rules headless.
 int main(int argc, char** argv) {
   using novaferry::DescriptorBuffer;
-  using novaferry::standardDescriptor;
 #ifdef _WIN32
   for (FILE* stream : {stdin, stdout, stderr}) {
     _setmode(_fileno(stream), _O_BINARY);
   }
 #else
-  // A reader that goes away is an output that cannot be written: said so,
-  // with status 1, rather than the end of the program.
+  // A reader that goes away and a file grown to the size limit are outputs
+  // that cannot be written: said so, with status 1, as for a full disk,
+  // rather than the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  if (const auto answered = novaferry::answerReplayOptions(argc, argv)) {
+  DescriptorBuffer output(STDOUT_FILENO, DescriptorBuffer::Direction::write);
+  std::ostream out(&output);
+  const std::vector<std::string> arguments = novaferry::argumentBytes(argc, argv);
+  if (const auto answered = novaferry::answerReplayOptions(arguments, out)) {
     return *answered;
   }
-  if (argc > 2) {
+  if (arguments.size() > 1) {
     std::cerr << "usage: novaferry-replay [SCRIPT|-]\n";
     return 2;
   }
-  DescriptorBuffer output(standardDescriptor(STDOUT_FILENO), DescriptorBuffer::Direction::write);
-  std::ostream out(&output);
-  const bool fromStandardInput = argc < 2 || std::strcmp(argv[1], "-") == 0;
-  const int fd = fromStandardInput ? standardDescriptor(STDIN_FILENO) : ::open(argv[1], openFlags);
+  const bool fromStandardInput = arguments.empty() || arguments[0] == "-";
+  const int fd = fromStandardInput ? STDIN_FILENO : novaferry::openForReading(arguments[0]);
   const int openError = errno;
   DescriptorBuffer input(fd, DescriptorBuffer::Direction::read);
   std::istream script(&input);
@@ -60,6 +51,6 @@ int main(int argc, char** argv) {
     script.setstate(std::ios::badbit);
     errno = openError;
   }
-  return novaferry::runReplay(script, fromStandardInput ? "standard input" : argv[1], out,
+  return novaferry::runReplay(script, fromStandardInput ? "standard input" : arguments[0], out,
                               std::cerr);
 }
