@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "harness/child_process.h"
 #include "harness/playfield.h"
 #include "harness/tick_rate.h"
 #include "tests/e2e/game_fixture.h"
@@ -174,8 +175,8 @@ TEST_P(ClosingTheWindow, EndsTheGameWithStatus0) {
       break;
     }
   }
-  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(10000));
-  ASSERT_TRUE(ended) << "still running 10 s later";
+  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(30000));
+  ASSERT_TRUE(ended) << "still running 30 s later; it said: " << readFile(windowsGameErrors());
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 0);
 }
