@@ -83,11 +83,29 @@ ProgramOnScreen::ProgramOnScreen(const std::vector<std::string>& command,
                                      {"WAYLAND_DISPLAY", std::nullopt},
                                      sanitizerOptions()},
       desktop.stderrPath);
-  const std::optional<Window> window = x_->waitForWindow(windowName, startTimeout);
-  if (!window) {
-    throw std::runtime_error("no window named \"" + windowName + "\" came up");
+  // A program that ends before its window shows is not waited for; either way
+  // the reason is what it said on standard error.
+  const auto said = [&desktop] {
+    const std::string text = desktop.stderrPath ? readFile(*desktop.stderrPath) : std::string();
+    return text.empty() ? std::string() : "; it said: " + text;
+  };
+  const auto deadline = started_ + startTimeout;
+  for (;;) {
+    if (const std::optional<Window> window = x_->findWindow(windowName)) {
+      window_ = *window;
+      return;
+    }
+    if (const std::optional<ChildExit> ended = process_->waitFor(std::chrono::milliseconds(0))) {
+      throw std::runtime_error(command.front() + " ended with wait status " +
+                               std::to_string(ended->status) + " before a window named \"" +
+                               windowName + "\" came up" + said());
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("no window named \"" + windowName + "\" came up within " +
+                               std::to_string(startTimeout.count() / 1000) + " s" + said());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  window_ = *window;
 }
 
 std::optional<Frame> ProgramOnScreen::waitForFrame(const std::function<bool(const Frame&)>& wanted,

@@ -16,6 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int stepPixels = 5;
+// Longer than the game waits before it takes a late tick for a stall and
+// drops the ticks missed: a leg ends where the taxi stood still that long.
+constexpr std::chrono::milliseconds stall{100};
 constexpr int turnLeftOf = 100;
 constexpr int turnRightOf = 364;
 
@@ -96,7 +99,10 @@ TickRate measureTickRate(ProgramOnScreen& game, std::chrono::milliseconds flight
       endLeg();
       game.typeKey(taxi->facingRight ? XK_Left : XK_Right);
     } else if (leg && leg->facingRight == taxi->facingRight) {
-      if (moved) {
+      if (moved && seen - leg->lastMoved > stall) {
+        // The next leg starts at the next step, dated by its own tick.
+        endLeg();
+      } else if (moved) {
         leg->lastX = taxi->x;
         leg->lastMoved = seen;
       }

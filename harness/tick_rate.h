@@ -20,7 +20,8 @@ struct TickRate {
 // along the top floor, turning it well short of each wall, until it has flown
 // `flight` in straight legs; a cab that ends the game only ends a leg. The
 // rate is the steps over the time between the first sightings of each leg's
-// first and last place. The screen is read every 2 ms, so that the reading
+// first and last place; a leg ends where the machine stalled the game, which
+// then drops the ticks it missed. The screen is read every 2 ms, so that the reading
 // leaves the game its share of the processors. Fails with a reason in `failure` when the taxi does
 // not fly that long within `timeout`.
 TickRate measureTickRate(ProgramOnScreen& game, std::chrono::milliseconds flight,

@@ -10,9 +10,8 @@ namespace novaferry {
 namespace {
 
 constexpr wchar_t className[] = L"NovaferryForm1";
-// Captioned, with the system menu, minimize and maximize, but no sizing border.
-constexpr DWORD framedStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+// Captioned, with the system menu, minimize, maximize and a sizing border.
+constexpr DWORD framedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int iconResource = 1;
 
 std::wstring caption() {
@@ -23,8 +22,9 @@ std::wstring caption() {
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW type{};
   type.cbSize = sizeof(type);
-  // One device context kept for the window's life: every frame draws through it.
-  type.style = CS_OWNDC;
+  // One device context kept for the window's life: every frame draws through
+  // it. A new size moves the playfield, so all of the window is painted anew.
+  type.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   type.lpfnWndProc = procedure;
   type.hInstance = instance;
   type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconResource));
@@ -166,6 +166,14 @@ void GameWindow::paint() {
 
 void GameWindow::resized() {
   whole_ = true;
+}
+
+void GameWindow::limitSize(MINMAXINFO& limits) const {
+  if (fullscreen_) {
+    return;
+  }
+  const SIZE least = framedSize(1, GetDpiForWindow(window_));
+  limits.ptMinTrackSize = POINT{least.cx, least.cy};
 }
 
 void GameWindow::toggleFullscreen() {

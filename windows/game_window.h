@@ -10,7 +10,8 @@ namespace novaferry {
 
 // The game's window on Windows: the caption and icon, a client area showing
 // the frame at the largest whole factor that fits, centred between black
-// bars. Fixed in size, but it maximizes and goes fullscreen.
+// bars. It takes any size down to the playfield's, maximizes and goes
+// fullscreen.
 class GameWindow {
  public:
   // Creates the window, hidden, centred on the primary monitor's work area at
@@ -32,6 +33,9 @@ class GameWindow {
   void paint();
   // The client area took a new size: all of it is painted anew.
   void resized();
+  // WM_GETMINMAXINFO: the framed window is never made smaller than the
+  // playfield at 1:1, by a drag or by anyone's request.
+  void limitSize(MINMAXINFO& limits) const;
   // Between the framed window and a borderless one over its whole monitor.
   void toggleFullscreen();
   // The window moved to a monitor of another scale: outside fullscreen and

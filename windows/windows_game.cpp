@@ -101,6 +101,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
       game->window.resized();
       return 0;
+    case WM_GETMINMAXINFO:
+      game->window.limitSize(*reinterpret_cast<MINMAXINFO*>(l));
+      return 0;
     case WM_DPICHANGED:
       game->window.dpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;

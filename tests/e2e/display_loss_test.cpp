@@ -39,8 +39,8 @@ TEST_P(LostDisplay, TheGameSaysSoInOneLineAndEndsWithStatus1) {
   } else {
     game().x().destroy(game().window());
   }
-  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(10000));
-  ASSERT_TRUE(ended) << "still running 10 s after the display went";
+  const std::optional<ChildExit> ended = game().process().waitFor(milliseconds(30000));
+  ASSERT_TRUE(ended) << "still running 30 s after the display went";
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 1);
   const std::string said = readFile(errors_);

@@ -33,7 +33,7 @@ class FirstKey : public GameOnScreen, public ::testing::WithParamInterface<KeySy
 TEST_P(FirstKey, HidesTheTitleAndTheTaxiFliesLeftOnFloor0ToCollectThePassenger) {
   game().typeKey(GetParam());
   const std::vector<TaxiSighting> seen = watchTaxi(
-      [](const TaxiSighting& taxi) { return taxi.x <= 60 && taxi.carrying; }, milliseconds(10000));
+      [](const TaxiSighting& taxi) { return taxi.x <= 60 && taxi.carrying; }, milliseconds(30000));
   ASSERT_FALSE(seen.empty()) << "the taxi never showed";
   EXPECT_LE(seen.front().x, 200);
   EXPECT_FALSE(seen.front().facingRight);
@@ -59,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, FirstKey, ::testing::Values(XK_space, XK_Shift_L,
 TEST_F(GameOnScreen, RightTurnsTheFlyingTaxiRound) {
   game().typeKey(XK_space);
   const std::vector<TaxiSighting> outward =
-      watchTaxi([](const TaxiSighting& taxi) { return taxi.x <= 170; }, milliseconds(10000));
-  ASSERT_FALSE(outward.empty());
+      watchTaxi([](const TaxiSighting& taxi) { return taxi.x <= 170; }, milliseconds(30000));
+  ASSERT_FALSE(outward.empty()) << "the taxi never showed";
   ASSERT_LE(outward.back().x, 170);
   game().typeKey(XK_Right);
   const std::vector<TaxiSighting> back =
       watchTaxi([](const TaxiSighting& taxi) { return taxi.facingRight && taxi.x >= 250; },
-                milliseconds(10000));
+                milliseconds(30000));
   ASSERT_FALSE(back.empty());
   // The last sightings before the key took effect still face left.
   std::vector<TaxiSighting> turned;

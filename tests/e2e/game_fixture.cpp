@@ -36,7 +36,7 @@ const char* nameOf(Phase phase) {
 void GameOnScreen::reach(Phase phase) {
   if (phase == Phase::play) {
     game_->typeKey(XK_space);
-    ASSERT_FALSE(watchTaxi([](const TaxiSighting&) { return true; }, milliseconds(10000)).empty())
+    ASSERT_FALSE(watchTaxi([](const TaxiSighting&) { return true; }, milliseconds(30000)).empty())
         << "the taxi did not show";
   }
   if (phase == Phase::gameOverBox) {

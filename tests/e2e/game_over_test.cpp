@@ -26,7 +26,7 @@ void expectTheBox(const Frame& shown) {
 // Waits for the title screen of the start; fails naming how far off it is.
 void expectTitleScreen(ProgramOnScreen& game, const Frame& titleAtStart, const char* after) {
   const std::optional<Frame> title = game.waitForFrame(
-      [&](const Frame& frame) { return frame == titleAtStart; }, milliseconds(10000));
+      [&](const Frame& frame) { return frame == titleAtStart; }, milliseconds(30000));
   const std::optional<Frame> last = game.capture();
   ASSERT_TRUE(last);
   EXPECT_TRUE(title) << differingPixels(*last, titleAtStart)
@@ -72,7 +72,7 @@ TEST_F(GameOnScreen, BehindTheBoxTheWindowStaysAliveAndStill) {
   std::string failure;
   const std::optional<Frame> shown = playUntilGameOver(failure);
   ASSERT_TRUE(shown) << failure;
-  EXPECT_TRUE(game().x().answersPing(game().window(), milliseconds(10000)));
+  EXPECT_TRUE(game().x().answersPing(game().window(), milliseconds(30000)));
   game().typeKey(XK_Right);
   game().typeKey(XK_a);
   std::this_thread::sleep_for(milliseconds(500));

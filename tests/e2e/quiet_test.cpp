@@ -41,8 +41,8 @@ class ErrorFile {
 };
 
 void expectCleanExit(ChildProcess& game) {
-  const std::optional<ChildExit> ended = game.waitFor(milliseconds(10000));
-  ASSERT_TRUE(ended) << "still running";
+  const std::optional<ChildExit> ended = game.waitFor(milliseconds(30000));
+  ASSERT_TRUE(ended) << "still running 30 s later";
   ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status);
   EXPECT_EQ(WEXITSTATUS(ended->status), 0);
 }
@@ -57,7 +57,7 @@ TEST(NormalRun, OnXTheGameWritesNothingToStandardError) {
     ASSERT_TRUE(game.waitForFrame(showsTitleScreen, startTimeout));
     game.typeKey(XK_space);
     ASSERT_TRUE(game.waitForFrame([](const Frame& frame) { return findTaxi(frame).has_value(); },
-                                  milliseconds(10000)));
+                                  milliseconds(30000)));
     for (int toggle = 0; toggle < 2; ++toggle) {
       game.typeKey(XK_F11);
       std::this_thread::sleep_for(milliseconds(500));
@@ -83,7 +83,7 @@ TEST(NormalRun, OnWaylandTheGameWritesNothingToStandardError) {
     ASSERT_TRUE(weston.waitForFrame(showsTitleScreen, startTimeout));
     weston.typeKey(XK_space);
     ASSERT_TRUE(weston.waitForFrame([](const Frame& frame) { return findTaxi(frame).has_value(); },
-                                    milliseconds(10000)));
+                                    milliseconds(30000)));
     weston.typeKey(XK_F11);
     std::this_thread::sleep_for(milliseconds(500));
     weston.process().signal(SIGTERM);

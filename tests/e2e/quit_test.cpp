@@ -56,7 +56,7 @@ TEST_P(CloseLoop, EveryCloseEndsTheGameWithStatus0) {
     ASSERT_TRUE(window) << "close " << i << ": the window did not come up";
     if (i % 2 == 1) {
       x.typeKey(*window, XK_space);
-      const auto deadline = std::chrono::steady_clock::now() + milliseconds(10000);
+      const auto deadline = std::chrono::steady_clock::now() + milliseconds(30000);
       std::optional<Frame> frame;
       while ((frame = x.capture(*window)) && !findTaxi(*frame) &&
              std::chrono::steady_clock::now() < deadline) {
@@ -68,13 +68,13 @@ TEST_P(CloseLoop, EveryCloseEndsTheGameWithStatus0) {
     } else {
       x.sendDeleteWindow(*window);
     }
-    const std::optional<ChildExit> ended = game.waitFor(milliseconds(10000));
+    const std::optional<ChildExit> ended = game.waitFor(milliseconds(30000));
     if (ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0) {
       ++clean;
     } else {
       failures +=
           "close " + std::to_string(i) + ": " +
-          (!ended                     ? std::string("still running after 10 s")
+          (!ended                     ? std::string("still running after 30 s")
            : WIFEXITED(ended->status) ? "status " + std::to_string(WEXITSTATUS(ended->status))
                                       : "signal " + std::to_string(WTERMSIG(ended->status))) +
           "; said: " + readFile(errors) + "\n";

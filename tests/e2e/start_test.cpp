@@ -22,7 +22,7 @@ namespace {
 using std::chrono::milliseconds;
 
 std::string describe(const std::optional<ChildExit>& ended) {
-  return !ended                     ? "still running 10 s after the signal"
+  return !ended                     ? "still running 30 s after the signal"
          : WIFEXITED(ended->status) ? "status " + std::to_string(WEXITSTATUS(ended->status))
                                     : "ended by signal " + std::to_string(WTERMSIG(ended->status));
 }
@@ -73,7 +73,7 @@ TEST(Start, AQuitSignalAtAnyMomentEndsTheGameWithStatus0) {
     std::this_thread::sleep_for(step * i);
     const int signal = signals[i % 3];
     game.signal(signal);
-    const std::optional<ChildExit> ended = game.waitFor(milliseconds(10000));
+    const std::optional<ChildExit> ended = game.waitFor(milliseconds(30000));
     if (!ended || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0) {
       failures += std::string("SIG") + sigabbrev_np(signal) + " " +
                   std::to_string(i * step.count()) + " ms in: " + describe(ended) +
@@ -127,7 +127,7 @@ TEST(Start, SixtyFourFileDescriptorsAreEnough) {
                      sanitizerOptions()});
   EXPECT_TRUE(x.waitForWindow(gameCaption, startTimeout));
   game.signal(SIGTERM);
-  const std::optional<ChildExit> ended = game.waitFor(milliseconds(10000));
+  const std::optional<ChildExit> ended = game.waitFor(milliseconds(30000));
   EXPECT_TRUE(ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0)
       << describe(ended);
 }

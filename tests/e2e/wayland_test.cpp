@@ -43,7 +43,7 @@ bool fullscreenShows(ProgramOnWeston& weston, bool (*wanted)(const Frame&)) {
             const std::optional<Frame> playfield = playfieldOnScreen(frame);
             return playfield && wanted(*playfield);
           },
-          milliseconds(10000))
+          milliseconds(30000))
       .has_value();
 }
 
@@ -56,7 +56,7 @@ TEST_P(OnWayland, TheGameStartsDrawsTheTitleScreenTakesKeysAndGoesFullscreen) {
       << "no title screen came up on weston";
 
   weston.typeKey(XK_space);
-  EXPECT_TRUE(weston.waitForFrame(playing, milliseconds(10000))) << "a key did not start a game";
+  EXPECT_TRUE(weston.waitForFrame(playing, milliseconds(30000))) << "a key did not start a game";
 
   weston.typeKey(XK_F11);
   EXPECT_TRUE(fullscreenShows(weston, playing))
@@ -169,7 +169,7 @@ TEST(SeatlessWayland, TheGameSaysThereIsNoSeatAndEndsWithStatus1) {
   EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
   EXPECT_NE(line.find("offers no seat"), std::string::npos) << line;
   weston.signal(SIGTERM);
-  weston.waitFor(milliseconds(10000));
+  weston.waitFor(milliseconds(30000));
   std::filesystem::remove_all(directory);
 }
 

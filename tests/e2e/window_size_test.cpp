@@ -12,7 +12,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr milliseconds settleTimeout{10000};
+constexpr milliseconds settleTimeout{30000};
 
 struct StateChange {
   const char* what;

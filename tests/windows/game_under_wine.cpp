@@ -7,6 +7,7 @@
 #include "assets/picture_pixels.h"
 #include "core/form1.h"
 #include "core/session.h"
+#include "harness/child_process.h"
 #include "harness/playfield.h"
 #include "tests/e2e/game_fixture.h"
 
@@ -30,8 +31,12 @@ std::string wineLoader() {
 // The desktop process that Wine starts along with the first window outlives
 // the game, and keeps what it inherited open: not the test's output.
 std::vector<std::string> windowsGameCommand() {
-  return {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/null 2>> \"$WINEPREFIX.log\"", wineLoader(),
+  return {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/null", wineLoader(),
           variable("NOVAFERRY_WINDOWS_GAME")};
+}
+
+std::string windowsGameErrors() {
+  return variable("WINEPREFIX") + "/novaferry-stderr.log";
 }
 
 Frame coresTitleScreen() {
@@ -50,10 +55,11 @@ Frame coresTitleScreen() {
 }
 
 void GameUnderWine::SetUp() {
-  game_ = std::make_unique<ProgramOnScreen>(windowsGameCommand(), gameCaption, Desktop{});
-  const std::optional<Frame> title = game_->waitForFrame(showsTitleScreen, startTimeout);
-  ASSERT_TRUE(title) << "the title screen did not come up";
-  titleAtStart_ = *title;
+  Desktop desktop;
+  desktop.stderrPath = windowsGameErrors();
+  game_ = std::make_unique<ProgramOnScreen>(windowsGameCommand(), gameCaption, desktop);
+  ASSERT_TRUE(game_->waitForFrame(showsTitleScreen, startTimeout))
+      << "the title screen did not come up; the game said: " << readFile(windowsGameErrors());
 }
 
 }  // namespace novaferry::e2e

@@ -12,11 +12,12 @@
 namespace novaferry::e2e {
 
 // How the Windows build's game is started under Wine: the Wine loader in
-// NOVAFERRY_WINE, the game in NOVAFERRY_WINDOWS_GAME, its standard error
-// added to $WINEPREFIX.log. Throws std::runtime_error naming a variable that
-// is not set.
+// NOVAFERRY_WINE, the game in NOVAFERRY_WINDOWS_GAME. Throws
+// std::runtime_error naming a variable that is not set.
 std::vector<std::string> windowsGameCommand();
 std::string wineLoader();
+// Where the fixture's game writes its standard error, in the prefix.
+std::string windowsGameErrors();
 
 // The title screen as the core composes it, the picture every binding shows.
 Frame coresTitleScreen();
@@ -29,7 +30,6 @@ class GameUnderWine : public ::testing::Test {
   ProgramOnScreen& game() { return *game_; }
 
   std::unique_ptr<ProgramOnScreen> game_;
-  Frame titleAtStart_;
 };
 
 }  // namespace novaferry::e2e

@@ -7,7 +7,7 @@ wineserver=$(dirname "$NOVAFERRY_WINE")/wineserver
 case $1 in
   make)
     [ ! -e "$WINEPREFIX" ] || { "$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"; }
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX" "$WINEPREFIX/home"
     # What the server and its services start with stays open as long as they
     # run: not the test's output.
     "$wineserver" -p > /dev/null 2>&1 < /dev/null
