@@ -32,7 +32,7 @@ void SessionRecorder::drew(float r) {
 
 void SessionRecorder::takePending(std::string& lines) {
   if (pendingTicks_ > 0) {
-    lines += "tick " + std::to_string(pendingTicks_) + "\n";
+    lines.append("tick ").append(std::to_string(pendingTicks_)).append("\n");
     pendingTicks_ = 0;
   }
   if (!drawn_.empty()) {
@@ -44,9 +44,9 @@ void SessionRecorder::takePending(std::string& lines) {
 void SessionRecorder::keyDown(std::uint16_t keyCode, std::uint16_t shift) {
   std::string lines;
   takePending(lines);
-  lines += "key " + std::to_string(keyCode);
+  lines.append("key ").append(std::to_string(keyCode));
   if (shift != 0) {
-    lines += " " + std::to_string(shift);
+    lines.append(" ").append(std::to_string(shift));
   }
   lines += "\n";
   sink_.write(lines);

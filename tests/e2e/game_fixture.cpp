@@ -127,19 +127,23 @@ DrawnBox boxAsTheGameDrawsIt(const std::string& prompt) {
   return box;
 }
 
+Frame playfieldOf(const Form1& form) {
+  Frame shown{clientWidth, clientHeight, {}};
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      shown.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
+    }
+  }
+  return shown;
+}
+
 Frame titleScreenAsTheCoreDrawsIt() {
   const PictureStore pictures;
   Form1 form(pictures.pixels(), carriedGlyphs());
   Session session(form);
   session.game().Form_Load();
   form.present();
-  Frame title{clientWidth, clientHeight, {}};
-  for (int y = 0; y < clientHeight; ++y) {
-    for (int x = 0; x < clientWidth; ++x) {
-      title.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
-    }
-  }
-  return title;
+  return playfieldOf(form);
 }
 
 Frame enlarged(const Frame& picture, int factor) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/form1.h"
 #include "harness/playfield.h"
 #include "harness/program_on_screen.h"
 
@@ -36,6 +37,9 @@ struct DrawnBox {
   int buttonY = 0;
 };
 DrawnBox boxAsTheGameDrawsIt(const std::string& prompt);
+
+// The playfield of a form's frame as composed last, 500 x 350.
+Frame playfieldOf(const Form1& form);
 
 // The title screen as the core draws it, 500 x 350.
 Frame titleScreenAsTheCoreDrawsIt();

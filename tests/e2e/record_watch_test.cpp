@@ -46,13 +46,7 @@ struct PlayedAgain {
   }
   Frame frame() {
     form.present();
-    Frame shown{clientWidth, clientHeight, {}};
-    for (int y = 0; y < clientHeight; ++y) {
-      for (int x = 0; x < clientWidth; ++x) {
-        shown.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
-      }
-    }
-    return shown;
+    return playfieldOf(form);
   }
   // The sprite as the replay driver's JSON line writes its place.
   std::string place(const char* name, SpriteArray array, int index) const {

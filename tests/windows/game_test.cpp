@@ -21,7 +21,7 @@ using std::chrono::milliseconds;
 // The first frames read back may catch the window while Wine still copies
 // the picture into it: the test waits for the picture to settle.
 TEST_F(GameUnderWine, TheWindowShowsTheCoresTitleScreenToThePixel) {
-  const Frame title = coresTitleScreen();
+  const Frame title = titleScreenAsTheCoreDrawsIt();
   std::optional<Frame> last;
   game().waitForFrame(
       [&](const Frame& frame) {
@@ -81,7 +81,7 @@ TEST_F(GameUnderWine, AHitShowsTheGameOverBoxWithTheScoreAndEnterBringsTheTitleB
   EXPECT_EQ(differingPixels(partUnder(*shown, drawn), drawn.picture), 0)
       << "the box does not read \"GAME OVER\", \"SCORE 0\" and OK";
   game().typeKey(XK_Return);
-  const Frame title = coresTitleScreen();
+  const Frame title = titleScreenAsTheCoreDrawsIt();
   EXPECT_TRUE(
       game().waitForFrame([&](const Frame& frame) { return frame == title; }, milliseconds(30000)))
       << "Enter did not bring the title screen back";
@@ -91,7 +91,7 @@ TEST_F(GameUnderWine, AHitShowsTheGameOverBoxWithTheScoreAndEnterBringsTheTitleB
 // bars, at a size `wanted` accepts; says what it saw when it gives up.
 void expectWholeTitle(ProgramOnScreen& game, const std::string& when,
                       const std::function<bool(const Frame&)>& wanted) {
-  const Frame title = coresTitleScreen();
+  const Frame title = titleScreenAsTheCoreDrawsIt();
   std::optional<Frame> last;
   const bool whole = game.waitForFrame(
                              [&](const Frame& frame) {
@@ -137,7 +137,7 @@ TEST_F(GameUnderWine, MaximizedOrResizedTheWindowShowsThePlayfieldWholeAndCentre
   // The window keeps the playfield's size: Wine shows the corner of it that
   // the smaller X window holds.
   game().x().resize(window, 300, 200);
-  const Frame title = coresTitleScreen();
+  const Frame title = titleScreenAsTheCoreDrawsIt();
   Frame corner{300, 200, {}};
   for (int y = 0; y < corner.height; ++y) {
     for (int x = 0; x < corner.width; ++x) {

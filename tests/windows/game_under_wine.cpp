@@ -3,12 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "assets/carried_glyphs.h"
-#include "assets/picture_pixels.h"
-#include "core/form1.h"
-#include "core/session.h"
 #include "harness/child_process.h"
-#include "harness/playfield.h"
 #include "tests/e2e/game_fixture.h"
 
 namespace novaferry::e2e {
@@ -37,21 +32,6 @@ std::vector<std::string> windowsGameCommand() {
 
 std::string windowsGameErrors() {
   return variable("WINEPREFIX") + "/novaferry-stderr.log";
-}
-
-Frame coresTitleScreen() {
-  const PictureStore pictures;
-  Form1 form(pictures.pixels(), carriedGlyphs());
-  Session session(form);
-  session.game().Form_Load();
-  form.present();
-  Frame title{clientWidth, clientHeight, {}};
-  for (int y = 0; y < clientHeight; ++y) {
-    for (int x = 0; x < clientWidth; ++x) {
-      title.pixels.push_back(form.frame().row(y)[x] & 0xFFFFFF);
-    }
-  }
-  return title;
 }
 
 void GameUnderWine::SetUp() {

@@ -19,9 +19,6 @@ std::string wineLoader();
 // Where the fixture's game writes its standard error, in the prefix.
 std::string windowsGameErrors();
 
-// The title screen as the core composes it, the picture every binding shows.
-Frame coresTitleScreen();
-
 // The Windows game under Wine on its own X server, its title screen up.
 class GameUnderWine : public ::testing::Test {
  protected:
