@@ -109,40 +109,70 @@ TEST_F(GameOnScreen, F11AndAltEnterToggleFullscreenAndNeverStartAGame) {
   }
 }
 
-// The taxi flies right along the top floor and waits at its right wall,
-// empty, its top on the floor line.
-bool taxiOnFloorLine(const Frame& playfield) {
-  const std::optional<TaxiSighting> taxi = findTaxi(playfield);
-  return taxi && taxi->y == floorLine(0);
-}
-
 // Once the game has painted the window at its new size, the taxi stands on
 // its floor line in every whole frame. (Until then the window may show what
 // it held before, and a window manager's own popups may cover it for a moment.)
+// The taxi flies right along the top floor and waits at its right wall,
+// empty, its top on the floor line. A cab may come by there
+// before a loaded machine has seen every size: a game over starts the next
+// game, whose taxi takes the same floor, and the watch goes on. A cab drawn
+// over part of the taxi moves where its colours seem to stand, so only a taxi
+// seen whole, as many of its pixels as when it settled, is held to the line.
+int taxiPixels(const Frame& playfield) {
+  int pixels = 0;
+  for (const Rgb worn : {colour::taxiBody, colour::taxiTrim, colour::taxiLamp}) {
+    pixels += countColour(playfield, worn, 0, 0, playfield.width - 1, playfield.height - 1);
+  }
+  return pixels;
+}
+
 void expectTaxiOnFloorLine(ProgramOnScreen& game, const std::function<bool(const Frame&)>& size) {
-  ASSERT_TRUE(game.waitForFrame(
-      [&](const Frame& frame) {
-        const std::optional<Frame> playfield = playfieldIn(frame);
-        return size(frame) && playfield && taxiOnFloorLine(*playfield);
-      },
-      settleTimeout));
+  const auto deadline = std::chrono::steady_clock::now() + settleTimeout;
+  bool settled = false;
+  int whole = 0;
   int seen = 0;
+  int gamesOver = 0;
   std::optional<TaxiSighting> wrong;
-  game.waitForFrame(
-      [&](const Frame& frame) {
-        const std::optional<Frame> playfield = playfieldIn(frame);
-        if (!playfield || !size(frame)) {
-          return false;
-        }
-        if (!taxiOnFloorLine(*playfield)) {
-          wrong = findTaxi(*playfield).value_or(TaxiSighting{-1, -1});
-          return true;
-        }
-        return ++seen == 20;
-      },
-      settleTimeout);
+  while (seen < 20 && !wrong && std::chrono::steady_clock::now() < deadline) {
+    bool gameOver = false;
+    game.waitForFrame(
+        [&](const Frame& frame) {
+          const std::optional<Frame> playfield = playfieldIn(frame);
+          if (!playfield || !size(frame)) {
+            return false;
+          }
+          if (showsTheBox(*playfield)) {
+            gameOver = true;
+            return true;
+          }
+          // None between games, on the title screen.
+          const std::optional<TaxiSighting> taxi = findTaxi(*playfield);
+          if (!taxi) {
+            return false;
+          }
+          if (taxi->y != floorLine(0)) {
+            if (settled && taxiPixels(*playfield) == whole) {
+              wrong = taxi;
+            }
+            return wrong.has_value();
+          }
+          if (!settled) {
+            settled = true;
+            whole = taxiPixels(*playfield);
+          }
+          return ++seen == 20;
+        },
+        std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now()));
+    if (gameOver) {
+      ++gamesOver;
+      game.typeKey(XK_Return);
+      game.typeKey(XK_space);
+      game.typeKey(XK_Right);
+    }
+  }
   EXPECT_FALSE(wrong) << "taxi seen at " << wrong->x << "," << wrong->y;
-  EXPECT_EQ(seen, 20);
+  EXPECT_EQ(seen, 20) << (settled ? "" : "the taxi never stood on its floor line; ") << gamesOver
+                      << " games over meanwhile";
 }
 
 TEST_F(GameOnScreen, InPlayMaximizedOrFullscreenTheTaxiStaysOnItsFloorLine) {
