@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "assets/carried_glyphs.h"
 #include "core/key_codes.h"
 #include "web/page.h"
 
@@ -22,6 +24,7 @@ bool scrollsThePage(std::string_view code) {
 }
 
 constexpr std::uint16_t enterKey = 13;
+constexpr std::uint16_t spaceKey = 32;
 
 // A finger on the touch pad is a control of its own, apart from the gamepads'.
 int touchControl(int finger) {
@@ -48,12 +51,74 @@ void EventLoop::start() {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyUp);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onBlur);
   emscripten_set_gamepadconnected_callback(this, true, &onGamepadConnected);
-  page::listen({&onPointer, &onTouchPad, &onTouchButton, this});
+  page::listen({&onPointer, &onTouchPad, &onTouchButton, &onRecorded, &onWatch, this});
+  recordAnew();
   schedule();
+}
+
+WatchedGame* EventLoop::watching() {
+  return watched_ && watched_->active() ? &*watched_ : nullptr;
+}
+
+void EventLoop::recordAnew() {
+  session_.record(nullptr);
+  recorder_.reset();
+  recorded_.text.clear();
+  recorder_.emplace(recorded_);
+  session_.record(&*recorder_);
+}
+
+void EventLoop::showTitle() {
+  const std::string title = watched_ ? watched_->title() : std::string(form1Caption);
+  if (title != shownTitle_) {
+    shownTitle_ = title;
+    page::showTitle(title);
+  }
+}
+
+// The games since the page was opened, or since a watched game was left,
+// with the firings still held back.
+const char* EventLoop::onRecorded(void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  if (self.recorder_) {
+    self.recorder_->flush();
+  }
+  return self.recorded_.text.c_str();
+}
+
+// Plays a recording's text in place of live play once it is known to play
+// whole; otherwise returns the line that says why, and nothing changes.
+const char* EventLoop::onWatch(void* loop, const char* text, const char* name) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  std::vector<RecordedLine> lines;
+  try {
+    lines = checkRecording(text, name, carriedGlyphs());
+  } catch (const RecordingUnreadable& unreadable) {
+    self.refusal_ = unreadable.why;
+    return self.refusal_.c_str();
+  }
+  // What is played from here on is the recording's, not the player's.
+  if (self.recorder_) {
+    self.recorder_->flush();
+  }
+  self.session_.record(nullptr);
+  self.watched_.reset();
+  self.arrows_.releaseAll();
+  self.heldAlt_.forget();
+  backToTitle(self.session_);
+  self.watched_.emplace(self.session_, std::move(lines), std::chrono::steady_clock::now());
+  self.showTitle();
+  self.schedule();
+  return nullptr;
 }
 
 void EventLoop::schedule() {
   const TickTime now = std::chrono::steady_clock::now();
+  if (WatchedGame* shown = watching()) {
+    page::wakeAfter(shown->millisecondsToWait(now), &onTimeout, this);
+    requestFrame();
+    return;
+  }
   const int tick = session_.form().timers().millisecondsToWait(now);
   const int repeat = arrows_.millisecondsToWait(now);
   page::wakeAfter(tick < 0 || repeat < 0 ? std::max(tick, repeat) : std::min(tick, repeat),
@@ -78,6 +143,12 @@ EM_BOOL EventLoop::onGamepadConnected(int, const EmscriptenGamepadEvent*, void* 
 void EventLoop::onTimeout(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   const TickTime now = std::chrono::steady_clock::now();
+  if (WatchedGame* shown = self.watching()) {
+    shown->runDue(now);
+    self.showTitle();
+    self.schedule();
+    return;
+  }
   self.session_.runDue(now);
   if (const auto keyCode = self.arrows_.takeDue(now)) {
     self.session_.keyDown(*keyCode, 0);
@@ -130,6 +201,16 @@ EM_BOOL EventLoop::keyDown(const EmscriptenKeyboardEvent& event) {
     }
     return browsers ? EM_FALSE : EM_TRUE;
   }
+  if (WatchedGame* shown = watching()) {
+    shown->keyDown(keyCode, std::chrono::steady_clock::now());
+    if (!shown->active()) {
+      watched_.reset();
+      recordAnew();
+    }
+    showTitle();
+    schedule();
+    return scrollsThePage(code) ? EM_TRUE : EM_FALSE;
+  }
   session_.keyDown(keyCode, shift);
   schedule();
   return scrollsThePage(code) ? EM_TRUE : EM_FALSE;
@@ -142,14 +223,20 @@ EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   self.frameRequested_ = false;
   const TickTime now = std::chrono::steady_clock::now();
-  if (self.gamepads_.read(self.arrows_, self.session_, now)) {
-    self.schedule();
-  }
-  if (self.gamepads_.anyIn()) {
-    self.requestFrame();
-  }
-  if (self.session_.form().timers().millisecondsToWait(now) == 0) {
-    onTimeout(loop);
+  if (WatchedGame* shown = self.watching()) {
+    if (shown->millisecondsToWait(now) == 0) {
+      onTimeout(loop);
+    }
+  } else {
+    if (self.gamepads_.read(self.arrows_, self.session_, now)) {
+      self.schedule();
+    }
+    if (self.gamepads_.anyIn()) {
+      self.requestFrame();
+    }
+    if (self.session_.form().timers().millisecondsToWait(now) == 0) {
+      onTimeout(loop);
+    }
   }
   page::present(self.session_.form().frame(), self.session_.form().present());
   if (const page::ButtonRole role = self.buttonRole(); role != self.shownRole_) {
@@ -160,6 +247,9 @@ EM_BOOL EventLoop::onFrame(double, void* loop) {
 }
 
 page::ButtonRole EventLoop::buttonRole() {
+  if (watching() != nullptr) {
+    return page::ButtonRole::none;
+  }
   if (session_.form().boxOpen()) {
     return page::ButtonRole::ok;
   }
@@ -171,6 +261,9 @@ page::ButtonRole EventLoop::buttonRole() {
 void EventLoop::onPointer(void* loop, int down, int x, int y, int touch) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   Form1& form = self.session_.form();
+  if (self.watching() != nullptr) {
+    return;
+  }
   if (down != 0 && touch != 0 && !form.boxOpen() && form.title().visible()) {
     self.session_.keyDown(enterKey, 0);
   } else if (down != 0) {
@@ -184,13 +277,30 @@ void EventLoop::onPointer(void* loop, int down, int x, int y, int touch) {
 
 void EventLoop::onTouchPad(void* loop, int finger, int arrows) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
+  if (self.watching() != nullptr) {
+    return;
+  }
   holdArrows(self.arrows_, self.session_, touchControl(finger),
              Arrows(static_cast<unsigned long>(arrows)), std::chrono::steady_clock::now());
   self.schedule();
 }
 
+// While a recording is watched the button is its Space and, at its end, its
+// Enter: a phone has no keys.
 void EventLoop::onTouchButton(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
+  if (WatchedGame* shown = self.watching()) {
+    const TickTime now = std::chrono::steady_clock::now();
+    shown->keyDown(spaceKey, now);
+    shown->keyDown(enterKey, now);
+    if (!shown->active()) {
+      self.watched_.reset();
+      self.recordAnew();
+    }
+    self.showTitle();
+    self.schedule();
+    return;
+  }
   self.session_.keyDown(enterKey, 0);
   self.schedule();
 }

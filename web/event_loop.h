@@ -2,9 +2,15 @@
 
 #include <emscripten/html5.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/held_alt.h"
 #include "core/held_arrows.h"
 #include "core/session.h"
+#include "core/session_recorder.h"
+#include "core/watched_game.h"
 #include "web/gamepads.h"
 #include "web/page.h"
 
@@ -15,6 +21,8 @@ namespace novaferry {
 // repeats at their deadlines. A frame is drawn when the display shows the
 // next one after any of them, and every frame while a gamepad is in, since
 // a gamepad can only be read; on the title screen the page is otherwise idle.
+// The games played are recorded for "Save this game"; a recording chosen
+// with "Watch a game" is played instead of live play until it is left.
 class EventLoop {
  public:
   explicit EventLoop(Session& session) : session_(session) {}
@@ -39,6 +47,13 @@ class EventLoop {
   static void onTouchButton(void* loop);
   static EM_BOOL onGamepadConnected(int type, const EmscriptenGamepadEvent* event, void* loop);
   static EM_BOOL onFrame(double time, void* loop);
+  static const char* onRecorded(void* loop);
+  static const char* onWatch(void* loop, const char* text, const char* name);
+  // The watched game while it has the window.
+  WatchedGame* watching();
+  // Live play is recorded anew, from the title screen.
+  void recordAnew();
+  void showTitle();
   // What the touch button does now, for its label.
   page::ButtonRole buttonRole();
 
@@ -48,6 +63,16 @@ class EventLoop {
   Gamepads gamepads_;
   page::ButtonRole shownRole_ = page::ButtonRole::start;
   bool frameRequested_ = false;
+
+  // What "Save this game" downloads, kept as it is played.
+  struct Kept : RecordingSink {
+    void write(std::string_view lines) override { text.append(lines); }
+    std::string text;
+  } recorded_;
+  std::optional<SessionRecorder> recorder_;
+  std::optional<WatchedGame> watched_;
+  std::string refusal_;
+  std::string shownTitle_ = form1Caption;
 };
 
 }  // namespace novaferry

@@ -6,9 +6,20 @@
 #include <cstdlib>
 
 #include "core/key_codes.h"
+#include "windows/recording_file.h"
 
 namespace novaferry {
 namespace {
+
+WatchedGame* watching(WindowsGame& game) {
+  return game.watched != nullptr && game.watched->active() ? game.watched : nullptr;
+}
+
+// A game nobody can see waits: no tick runs while the window is minimized,
+// and once shown again it goes on with one tick, as after any stall.
+bool minimized(WindowsGame& game) {
+  return IsIconic(game.window.handle()) != FALSE;
+}
 
 WindowsGame* gameOf(HWND window) {
   return reinterpret_cast<WindowsGame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -20,7 +31,9 @@ void keyDown(WindowsGame& game, const KeyPress& key) {
     game.heldAlt.forget();
   }
   game.heldAlt.take(key, altRoleOf(key), [&game](const KeyPress& down) {
-    if (!isWindowKey(down.keyCode, down.shift)) {
+    if (WatchedGame* shown = watching(game); shown && !isWindowKey(down.keyCode, down.shift)) {
+      shown->keyDown(down.keyCode, std::chrono::steady_clock::now());
+    } else if (!isWindowKey(down.keyCode, down.shift)) {
       game.session.keyDown(down.keyCode, down.shift);
     } else if (!down.repeat) {
       // A held F11 or Alt+Enter toggles once.
@@ -30,7 +43,7 @@ void keyDown(WindowsGame& game, const KeyPress& key) {
 }
 
 void altUp(WindowsGame& game) {
-  if (game.form.boxOpen()) {
+  if (game.form.boxOpen() || watching(game) != nullptr) {
     game.heldAlt.forget();
   } else {
     game.heldAlt.take(KeyPress{}, AltRole::altUp, [&game](const KeyPress& down) {
@@ -91,7 +104,10 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      pointer(*game, message, l);
+      // A watched game's box closes when the recording goes on.
+      if (watching(*game) == nullptr) {
+        pointer(*game, message, l);
+      }
       return 0;
     case WM_PAINT:
       game->window.paint();
@@ -142,13 +158,27 @@ class FineTimer {
 
 WindowsGame::WindowsGame(HINSTANCE instance) : window(instance, form.frame(), &procedure, this) {}
 
+void WindowsGame::present() {
+  window.present(form.present());
+  const std::wstring title = wideOf(watched != nullptr ? watched->title() : form1Caption);
+  if (title != shownTitle_) {
+    shownTitle_ = title;
+    SetWindowTextW(window.handle(), title.c_str());
+  }
+}
+
 int runEvents(WindowsGame& game) {
   const FineTimer fine;
   for (;;) {
     game.present();
     const TickTime now = std::chrono::steady_clock::now();
-    const int wait =
-        game.gamepads.runDue(game.session, now, game.form.timers().millisecondsToWait(now));
+    int wait = -1;
+    if (WatchedGame* shown = watching(game)) {
+      wait = minimized(game) ? -1 : shown->millisecondsToWait(now);
+    } else {
+      wait = game.gamepads.runDue(
+          game.session, now, minimized(game) ? -1 : game.form.timers().millisecondsToWait(now));
+    }
     MsgWaitForMultipleObjectsEx(0, nullptr, wait < 0 ? INFINITE : static_cast<DWORD>(wait),
                                 QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     MSG message;
@@ -159,7 +189,14 @@ int runEvents(WindowsGame& game) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    game.session.runDue(std::chrono::steady_clock::now());
+    if (minimized(game)) {
+      continue;
+    }
+    if (WatchedGame* shown = watching(game)) {
+      shown->runDue(std::chrono::steady_clock::now());
+    } else {
+      game.session.runDue(std::chrono::steady_clock::now());
+    }
   }
 }
 
