@@ -323,6 +323,13 @@ void XClient::giveKeyboard(Window window) {
   XSync(display_, False);
 }
 
+Window XClient::focus() {
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused;
+}
+
 void XClient::movePointer(int x, int y) {
   XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
   XSync(display_, False);

@@ -56,6 +56,8 @@ class XClient {
   void floodKeys(Window window, int keys);
   // Gives `window` the keyboard, wherever the pointer is.
   void giveKeyboard(Window window);
+  // The window that has the keyboard focus (None, PointerRoot or a window).
+  Window focus();
   void movePointer(int x, int y);
   // Clicks the pointer's first button at (x, y) of the window.
   void click(Window window, int x, int y);

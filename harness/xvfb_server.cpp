@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace novaferry::e2e {
@@ -52,6 +53,14 @@ std::string readDisplayNumber(int fd, ChildProcess& server) {
 }  // namespace
 
 XvfbServer::XvfbServer(int width, int height) {
+  start(width, height, std::nullopt);
+}
+
+XvfbServer::XvfbServer(int width, int height, int number) : number_(number) {
+  start(width, height, number);
+}
+
+void XvfbServer::start(int width, int height, std::optional<int> number) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
     throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
@@ -61,12 +70,15 @@ XvfbServer::XvfbServer(int width, int height) {
     const Descriptor writeEnd(pipeFds[1]);
     // Only the write end goes to the server, open across its exec.
     ::fcntl(writeEnd.fd, F_SETFD, 0);
-    process_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(writeEnd.fd),
-                                 "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        std::vector<EnvironmentChange>{}, "/dev/null");
+    std::vector<std::string> command{
+        "/usr/bin/Xvfb", "-displayfd", std::to_string(writeEnd.fd),
+        "-screen",       "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten",     "tcp",        "-noreset"};
+    if (number) {
+      command.insert(command.begin() + 1, std::string(":").append(std::to_string(*number)));
+    }
+    process_ =
+        std::make_unique<ChildProcess>(command, std::vector<EnvironmentChange>{}, "/dev/null");
   }
   display_ = std::string(":").append(readDisplayNumber(readEnd.fd, *process_));
 }
@@ -74,6 +86,13 @@ XvfbServer::XvfbServer(int width, int height) {
 void XvfbServer::kill() {
   process_->signal(SIGKILL);
   process_->waitFor(std::chrono::milliseconds(5000));
+  if (number_) {
+    std::error_code ignored;
+    std::filesystem::remove(std::string("/tmp/.X11-unix/X").append(std::to_string(*number_)),
+                            ignored);
+    std::filesystem::remove(std::string("/tmp/.X").append(std::to_string(*number_)).append("-lock"),
+                            ignored);
+  }
 }
 
 }  // namespace novaferry::e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "harness/child_process.h"
@@ -13,16 +14,25 @@ namespace novaferry::e2e {
 class XvfbServer {
  public:
   explicit XvfbServer(int width = 1024, int height = 768);
+  // On display `number`, which the next server to start elsewhere does not
+  // take once this one is killed, as it takes the first free number: a
+  // program still on its way to this server finds none. Throws when the
+  // number is taken.
+  XvfbServer(int width, int height, int number);
 
   // The value for DISPLAY, ":N".
   const std::string& display() const { return display_; }
-  // The server dies, as when it crashes.
+  // The server dies, as when it crashes; one on a number of its own leaves
+  // no socket or lock file behind.
   void kill();
   pid_t pid() const { return process_->pid(); }
 
  private:
+  void start(int width, int height, std::optional<int> number);
+
   std::unique_ptr<ChildProcess> process_;
   std::string display_;
+  std::optional<int> number_;
 };
 
 }  // namespace novaferry::e2e

@@ -96,7 +96,7 @@ int EventInbox::wakeOnce() {
 
 void EventInbox::collect(int milliseconds) {
   if (milliseconds != 0 && !quitRequested()) {
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+    SDL_WaitEventTimeout(nullptr, floodGuard_.longestWait(milliseconds));
   }
   SDL_PumpEvents();
   keys_.clear();

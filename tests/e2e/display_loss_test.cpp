@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -64,23 +66,33 @@ INSTANTIATE_TEST_SUITE_P(
 // The server may go at any moment of the start, also while SDL sets the
 // keyboard up and writes to a server that is no longer there: the game says
 // why in one line and ends with status 1, never by a signal. Each start is
-// killed at its own moment of the first 300 ms.
+// killed at its own moment of the first 300 ms. Each server has a display
+// number far above those servers take for themselves: a game that reached
+// for the display after the kill could otherwise find another test's new
+// server on the same number, play there and be closed by that test.
 TEST(DisplayLostWhileStarting, TheGameSaysSoInOneLineAndEndsWithStatus1) {
   if (!windowManagerToUse().empty()) {
     GTEST_SKIP() << "no window manager takes part in a start this short";
   }
-#ifdef NOVAFERRY_SANITIZED
-  GTEST_SKIP() << "a sanitized start once in 40 ended with status 0 and nothing said, which "
-                  "the plain build never did in 280 starts: not yet understood";
-#endif
   constexpr int starts = 40;
   const std::string errors = ::testing::TempDir() + "novaferry_display_lost_while_starting.txt";
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> killedAfter(0, 300);
+  std::uniform_int_distribution<int> displayNumber(20000, 60000);
   for (int start = 0; start < starts; ++start) {
     const int after = killedAfter(random);
     SCOPED_TRACE("the X server killed " + std::to_string(after) + " ms after the game started");
-    XvfbServer server;
+    std::unique_ptr<XvfbServer> started;
+    for (int tries = 0; !started; ++tries) {
+      try {
+        started = std::make_unique<XvfbServer>(1024, 768, displayNumber(random));
+      } catch (const std::runtime_error&) {
+        if (tries == 5) {
+          throw;
+        }
+      }
+    }
+    XvfbServer& server = *started;
     ChildProcess game({NOVAFERRY_BINARY},
                       {{"DISPLAY", server.display()},
                        {"SDL_VIDEODRIVER", "x11"},

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <X11/keysym.h>
+
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/e2e/game_fixture.h"
 
@@ -15,7 +19,8 @@ using KeyFlood = GameOnScreen;
 // A flood of keys (a stuck key, a program typing) that comes while the game
 // is held up, its core busy or its process stopped, waits for it in one long
 // queue. Going again, the game works it off and stays with the player: its
-// picture keeps changing, and it closes when the window manager asks.
+// picture keeps changing, its keyboard comes back to it (F11 takes the
+// window to fullscreen), and it closes when the window manager asks.
 TEST_F(KeyFlood, LeavesTheGameDrawingAndClosingWhenAsked) {
   constexpr int keys = 100000;
   constexpr milliseconds patience{30000};
@@ -29,6 +34,22 @@ TEST_F(KeyFlood, LeavesTheGameDrawingAndClosingWhenAsked) {
   EXPECT_TRUE(
       game().waitForFrame([&playing](const Frame& frame) { return frame != *playing; }, patience))
       << "the picture stood still for 30 s after the flood";
+  // Once the flood is over the keyboard is the game's again, where it was.
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (game().x().focus() != game().window() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  ASSERT_EQ(game().x().focus(), game().window())
+      << "the keyboard went elsewhere after the flood (focus " << game().x().focus() << ")";
+  game().x().pressKey(XK_F11);
+  const auto covers = [this] {
+    const std::optional<WindowGeometry> where = game().x().geometry(game().window());
+    return where && where->width == Desktop{}.width;
+  };
+  while (!covers() && std::chrono::steady_clock::now() < deadline + patience) {
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  EXPECT_TRUE(covers()) << "F11 after the flood did not take the window to fullscreen";
   if (game().underWindowManager()) {
     game().x().askWindowManagerToClose(game().window());
   } else {
