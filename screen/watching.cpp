@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "assets/carried_glyphs.h"
+#include "core/key_codes.h"
 
 namespace novaferry {
 
@@ -55,12 +56,9 @@ Watching::Watching(Desktop& desktop, std::vector<RecordedLine> lines)
 }
 
 void Watching::keyDown(std::uint16_t keyCode) {
-  constexpr std::uint16_t enter = 13;
-  constexpr std::uint16_t escape = 27;
-  constexpr std::uint16_t space = 32;
-  if (keyCode == space && !playback_.ended()) {
+  if (keyCode == spaceKey && !playback_.ended()) {
     playback_.setPaused(!playback_.paused(), steadyNow());
-  } else if ((keyCode == enter || keyCode == escape) && playback_.ended()) {
+  } else if ((keyCode == enterKey || keyCode == escapeKey) && playback_.ended()) {
     playback_.leave();
     active_ = false;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input.h"
 #include "core/playback.h"
 #include "screen/desktop.h"
 
@@ -23,15 +24,15 @@ struct RecordingUnreadable {
 // so, and Escape or Enter takes the game back to its title screen for live
 // play. The title bar is the mark because it stands outside the playfield,
 // whose pictures stay exactly those of the game.
-class Watching {
+class Watching final : public Watched {
  public:
   Watching(Desktop& desktop, std::vector<RecordedLine> lines);
 
   // Whether the recording still has the window.
-  bool active() const { return active_; }
-  void keyDown(std::uint16_t keyCode);
-  void runDue(TickTime now);
-  int millisecondsToWait(TickTime now) const { return playback_.millisecondsToWait(now); }
+  bool active() const override { return active_; }
+  void keyDown(std::uint16_t keyCode) override;
+  void runDue(TickTime now) override;
+  int millisecondsToWait(TickTime now) const override { return playback_.millisecondsToWait(now); }
 
  private:
   void showWhereItStands();
