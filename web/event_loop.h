@@ -2,51 +2,47 @@
 
 #include <emscripten/html5.h>
 
-#include "core/held_alt.h"
-#include "core/held_arrows.h"
+#include "core/input.h"
 #include "core/session.h"
 #include "web/gamepads.h"
-#include "web/page.h"
 
 namespace novaferry {
 
-// Brings the page's events to the game: key-downs, the pointer on the canvas,
-// the touch controls, the gamepads, the timers' ticks and the held arrows'
-// repeats at their deadlines. A frame is drawn when the display shows the
-// next one after any of them, and every frame while a gamepad is in, since
-// a gamepad can only be read; on the title screen the page is otherwise idle.
+// Brings the page's events to the core's input, read once: key-downs, the
+// pointer on the canvas, the touch controls, the gamepads, the focus and the
+// page shown or hidden; wakes the game when the input says something is due.
+// A frame is drawn when the display shows the next one after any of them,
+// and every frame while a gamepad is in, since a gamepad can only be read;
+// on the title screen the page is otherwise idle.
 class EventLoop {
  public:
-  explicit EventLoop(Session& session) : session_(session) {}
+  // The browser makes its window fullscreen on F11 by itself.
+  explicit EventLoop(Session& session) : session_(session), input_(session, true) {}
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
 
   void start();
 
  private:
-  // Wakes the game when the next running timer or repeat is due, and not
-  // before; draws what changed with the next frame.
+  // Wakes the game when the input is next due, and not before; draws what
+  // changed with the next frame.
   void schedule();
   void requestFrame();
   static void onTimeout(void* loop);
   static EM_BOOL onKeyDown(int type, const EmscriptenKeyboardEvent* event, void* loop);
   static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* loop);
-  static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* event, void* loop);
-  // A key-down that goes on to the window's commands or to the game.
-  EM_BOOL keyDown(const EmscriptenKeyboardEvent& event);
+  static EM_BOOL onFocus(int type, const EmscriptenFocusEvent* event, void* loop);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* loop);
   static void onPointer(void* loop, int down, int x, int y, int touch);
   static void onTouchPad(void* loop, int finger, int arrows);
   static void onTouchButton(void* loop);
   static EM_BOOL onGamepadConnected(int type, const EmscriptenGamepadEvent* event, void* loop);
   static EM_BOOL onFrame(double time, void* loop);
-  // What the touch button does now, for its label.
-  page::ButtonRole buttonRole();
 
   Session& session_;
-  HeldAlt<EmscriptenKeyboardEvent> heldAlt_;
-  HeldArrows arrows_;
+  Input input_;
   Gamepads gamepads_;
-  page::ButtonRole shownRole_ = page::ButtonRole::start;
+  ButtonRole shownRole_ = ButtonRole::start;
   bool frameRequested_ = false;
 };
 

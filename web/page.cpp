@@ -31,7 +31,9 @@ EM_JS(void, jsWake, (int delay, int callback, void* data), {
 EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
-EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, void* data), {
+EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, void* data,
+                      int start, int ok, int none), {
+  Page.roles = {start, ok, none};
   Page.listen({
     pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
     touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
@@ -89,7 +91,8 @@ void toggleFullscreen() {
 
 void listen(const Listeners& listeners) {
   jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
-           tableIndexOf(listeners.touchButton), listeners.data);
+           tableIndexOf(listeners.touchButton), listeners.data, static_cast<int>(ButtonRole::start),
+           static_cast<int>(ButtonRole::ok), static_cast<int>(ButtonRole::none));
 }
 
 void showButtonRole(ButtonRole role) {

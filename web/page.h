@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/form1.h"
+#include "core/input.h"
 #include "core/picture_table.h"
 #include "core/pixels.h"
 
@@ -37,8 +38,8 @@ struct Listeners {
 };
 void listen(const Listeners& listeners);
 
-// What the touch button does now, which its label says.
-enum class ButtonRole { start, ok, none };
+// What the touch button does now, which its label says; the page reads the
+// roles' values from here (`Page.roles`), set as it is first listened to.
 void showButtonRole(ButtonRole role);
 
 }  // namespace novaferry::page

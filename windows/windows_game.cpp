@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "core/key_codes.h"
-
 namespace novaferry {
 namespace {
 
@@ -14,32 +12,8 @@ WindowsGame* gameOf(HWND window) {
   return reinterpret_cast<WindowsGame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void keyDown(WindowsGame& game, const KeyPress& key) {
-  // An Alt held when the box opened belonged to the game that ended.
-  if (game.form.boxOpen()) {
-    game.heldAlt.forget();
-  }
-  game.heldAlt.take(key, altRoleOf(key), [&game](const KeyPress& down) {
-    if (!isWindowKey(down.keyCode, down.shift)) {
-      game.session.keyDown(down.keyCode, down.shift);
-    } else if (!down.repeat) {
-      // A held F11 or Alt+Enter toggles once.
-      game.window.toggleFullscreen();
-    }
-  });
-}
-
-void altUp(WindowsGame& game) {
-  if (game.form.boxOpen()) {
-    game.heldAlt.forget();
-  } else {
-    game.heldAlt.take(KeyPress{}, AltRole::altUp, [&game](const KeyPress& down) {
-      game.session.keyDown(down.keyCode, down.shift);
-    });
-  }
-}
-
-// A click on the playfield: only the game-over box's button answers one.
+// A click, in the window's pixels: a point off the playfield is one the
+// playfield never holds.
 void pointer(WindowsGame& game, UINT message, LPARAM at) {
   int x = -1;
   int y = -1;
@@ -49,11 +23,10 @@ void pointer(WindowsGame& game, UINT message, LPARAM at) {
   }
   if (message == WM_LBUTTONDOWN) {
     SetCapture(game.window.handle());
-    game.session.pointerDown(x, y);
   } else {
     ReleaseCapture();
-    game.session.pointerUp(x, y);
   }
+  game.input.pointer(message == WM_LBUTTONDOWN, x, y, false);
 }
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -69,7 +42,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      keyDown(*game, keyPressOf(w, l));
+      if (game->input.keyDown(keyOf(w, l)).toggleFullscreen) {
+        game->window.toggleFullscreen();
+      }
       // Alt+F4 closes the window, as everywhere.
       if (message == WM_SYSKEYDOWN && w == VK_F4) {
         break;
@@ -77,9 +52,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      if (w == VK_MENU) {
-        altUp(*game);
-      }
+      game->input.keyUp(keyOf(w, l));
       // Alt alone would open the window menu and hold the game up.
       return 0;
     case WM_SYSCHAR:
@@ -108,7 +81,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       game->window.dpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
     case WM_ACTIVATE:
-      game->gamepads.setActive(LOWORD(w) != WA_INACTIVE);
+      game->input.focus(LOWORD(w) != WA_INACTIVE);
       break;
     case WM_DEVICECHANGE:
       game->gamepads.lookAgain();
@@ -148,7 +121,7 @@ int runEvents(WindowsGame& game) {
     game.present();
     const TickTime now = std::chrono::steady_clock::now();
     const int wait =
-        game.gamepads.runDue(game.session, now, game.form.timers().millisecondsToWait(now));
+        earlierWait(game.gamepads.read(game.input, now), game.input.millisecondsToWait(now));
     MsgWaitForMultipleObjectsEx(0, nullptr, wait < 0 ? INFINITE : static_cast<DWORD>(wait),
                                 QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     MSG message;
@@ -159,7 +132,9 @@ int runEvents(WindowsGame& game) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    game.session.runDue(std::chrono::steady_clock::now());
+    // A game nobody can see waits.
+    game.input.shown(IsIconic(game.window.handle()) == FALSE);
+    game.input.runDue(std::chrono::steady_clock::now());
   }
 }
 
