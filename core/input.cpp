@@ -38,7 +38,7 @@ bool scrollsThePage(std::uint16_t keyCode) {
 
 }  // namespace
 
-Watched* Input::watching() const {
+WatchedGame* Input::watching() const {
   return watched_ != nullptr && watched_->active() ? watched_ : nullptr;
 }
 
@@ -69,8 +69,8 @@ void Input::deliver(const Key& key, KeyAnswer& answer) {
     answer.keepFromHost = !hosts;
     return;
   }
-  if (Watched* shown = watching()) {
-    shown->keyDown(key.code);
+  if (WatchedGame* shown = watching()) {
+    shown->keyDown(key.code, steadyNow());
   } else {
     session_.keyDown(key.code, key.shift);
   }
@@ -151,8 +151,8 @@ void Input::touchPad(int finger, Arrows arrows, TickTime now) {
 }
 
 void Input::touchButton() {
-  if (Watched* shown = watching()) {
-    shown->keyDown(enterKey);
+  if (WatchedGame* shown = watching()) {
+    shown->keyDown(enterKey, steadyNow());
   } else {
     session_.keyDown(enterKey, 0);
   }
@@ -178,7 +178,7 @@ void Input::runDue(TickTime now) {
   if (!shown_) {
     return;
   }
-  if (Watched* shown = watching()) {
+  if (WatchedGame* shown = watching()) {
     shown->runDue(now);
     return;
   }
@@ -192,7 +192,7 @@ int Input::millisecondsToWait(TickTime now) const {
   if (!shown_) {
     return -1;
   }
-  if (const Watched* shown = watching()) {
+  if (const WatchedGame* shown = watching()) {
     return shown->millisecondsToWait(now);
   }
   return earlierWait(session_.form().timers().millisecondsToWait(now),

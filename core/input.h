@@ -9,6 +9,7 @@
 #include "core/held_alt.h"
 #include "core/held_arrows.h"
 #include "core/session.h"
+#include "core/watched_game.h"
 
 namespace novaferry {
 
@@ -44,20 +45,6 @@ struct PadReading {
 
 // What the page's touch button does now, which its label says.
 enum class ButtonRole { start, ok, none };
-
-// A recording played in the window instead of live play: while it is
-// active, only the window's own keys and its keys reach it, and nothing
-// else the player does.
-class Watched {
- public:
-  virtual bool active() const = 0;
-  virtual void keyDown(std::uint16_t keyCode) = 0;
-  virtual void runDue(TickTime now) = 0;
-  virtual int millisecondsToWait(TickTime now) const = 0;
-
- protected:
-  ~Watched() = default;
-};
 
 // The one way in for what the player does and for the passing time: each
 // binding hands in its events, read once at its edge, and carries out what
@@ -108,8 +95,10 @@ class Input {
   // What the page's touch button does now.
   ButtonRole buttonRole() const;
 
-  // While `watched` is active it has the window; null gives it back.
-  void watch(Watched* watched) { watched_ = watched; }
+  // While `watched` is active it has the window: only the window's own keys
+  // and its keys reach it, and nothing else the player does. Null gives the
+  // window back.
+  void watch(WatchedGame* watched) { watched_ = watched; }
 
  private:
   struct Pad {
@@ -118,7 +107,7 @@ class Input {
     Arrows stick;
   };
 
-  Watched* watching() const;
+  WatchedGame* watching() const;
   void deliver(const Key& key, KeyAnswer& answer);
   // Control `control` holds `held`: the arrows it takes up go down.
   void hold(int control, Arrows held, TickTime now);
@@ -129,7 +118,7 @@ class Input {
   HeldAlt<Key> heldAlt_;
   HeldArrows arrows_;
   std::vector<Pad> pads_;
-  Watched* watched_ = nullptr;
+  WatchedGame* watched_ = nullptr;
   bool focused_ = true;
   bool shown_ = true;
 };

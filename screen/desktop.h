@@ -10,6 +10,8 @@
 
 namespace novaferry {
 
+class Watching;
+
 // The game on the desktop: the window Form1 and its game, the window that
 // shows its frame, the core's way in for what the player does, and the
 // gamepads.
@@ -20,6 +22,8 @@ struct Desktop {
   DesktopWindow window{form};
   Input input{session};
   Gamepads gamepads;
+  // The recording shown instead of live play, if one was asked for.
+  Watching* watching = nullptr;
 
   // Shows what changed since the last frame.
   void present() { window.present(); }

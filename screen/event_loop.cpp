@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "screen/sdl_keys.h"
+#include "screen/watching.h"
 #include "screen/window_commands.h"
 
 namespace novaferry {
@@ -28,6 +29,9 @@ bool minimized(Desktop& desktop) {
 
 void runEvents(Desktop& desktop, EventInbox& inbox) {
   for (;;) {
+    if (desktop.watching != nullptr) {
+      desktop.watching->showTitle();
+    }
     desktop.present();
     desktop.input.shown(!minimized(desktop));
     if (!runPass(desktop, inbox,

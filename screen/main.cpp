@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Watching> watching;
     if (options.watch) {
       watching = std::make_unique<Watching>(desktop, std::move(recorded));
-      desktop.input.watch(watching.get());
+      desktop.input.watch(&watching->game());
+      desktop.watching = watching.get();
     }
     desktop.window.show();
     // Once the title screen is up: probing for gamepads takes a while.

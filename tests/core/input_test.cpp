@@ -267,34 +267,36 @@ TEST_F(InputTest, AGameNobodyCanSeeWaitsAndGoesOnWithOneTick) {
 
 // A recording in the window: it takes the keys and the time; the window's
 // keys stay the window's, and nothing else the player does reaches the game.
-struct Recording : Watched {
-  bool active() const override { return playing; }
-  void keyDown(std::uint16_t keyCode) override { keys.push_back(keyCode); }
-  void runDue(TickTime) override { ++runs; }
-  int millisecondsToWait(TickTime) const override { return 7; }
-  bool playing = true;
-  std::vector<std::uint16_t> keys;
-  int runs = 0;
-};
-
 TEST_F(InputTest, AWatchedRecordingTakesTheKeysAndTheTimeAndNothingElseSteers) {
-  Recording recording;
-  input.watch(&recording);
+  long badLine = 0;
+  WatchedGame watched(session, readRecording("key 32\ntick 5\n", badLine), now);
+  input.watch(&watched);
+  EXPECT_EQ(input.millisecondsToWait(now), watched.millisecondsToWait(now));
+  EXPECT_GT(input.millisecondsToWait(now), 0) << "the title screen shows before the first key";
   EXPECT_TRUE(input.keyDown({f11Key}).toggleFullscreen);
-  input.keyDown({spaceKey});
   input.keyDown({39, 1});
   input.touchButton();
   input.pointer(true, 250, 175, true);
   input.pad(0, holding({PadButton::a, PadButton::left}), now);
   input.touchPad(0, Arrows{0b0001}, now);
-  EXPECT_EQ(recording.keys, (std::vector<std::uint16_t>{spaceKey, 39, enterKey}));
-  EXPECT_EQ(input.millisecondsToWait(now), 7);
-  input.runDue(now);
-  EXPECT_EQ(recording.runs, 1);
   EXPECT_TRUE(reached().empty());
-  // Given back, the game takes them again; what the pad held was only found.
-  recording.playing = false;
-  input.pad(0, holding({PadButton::a, PadButton::left}), now);
+  // Space pauses it: nothing is due.
+  input.keyDown({spaceKey});
+  EXPECT_NE(watched.title().find("paused"), std::string::npos) << watched.title();
+  EXPECT_EQ(input.millisecondsToWait(now), -1);
+  input.watch(nullptr);
+  input.keyDown({spaceKey});
+  EXPECT_EQ(reached(), std::vector<std::string>{"32"});
+}
+
+TEST_F(InputTest, AtTheEndOfAWatchedRecordingEnterGivesTheGameBack) {
+  long badLine = 0;
+  WatchedGame watched(session, readRecording("# nothing played\n", badLine), now);
+  input.watch(&watched);
+  input.keyDown({spaceKey});
+  input.keyDown({enterKey});
+  EXPECT_FALSE(watched.active());
+  EXPECT_TRUE(reached().empty());
   input.keyDown({spaceKey});
   EXPECT_EQ(reached(), std::vector<std::string>{"32"});
 }

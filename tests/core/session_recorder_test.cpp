@@ -13,6 +13,7 @@
 #include "core/playback.h"
 #include "core/script_numbers.h"
 #include "core/session.h"
+#include "core/watched_game.h"
 
 namespace novaferry {
 namespace {
@@ -245,6 +246,49 @@ TEST(Playback, ARecordingShortOfNumbersStopsAtTheLineThatDrawsThem) {
     EXPECT_EQ(e.message, "random queue empty");
     EXPECT_EQ(playback.lineNumber(), 4);
   }
+}
+
+// What every binding shows of a recording: a file refused before anything
+// plays, naming the line that draws a number it lacks, and the title's marks.
+TEST(WatchedGame, RefusesARecordingShortOfNumbersNamingTheLine) {
+  try {
+    checkRecording("key 32\nrand 0.5 0.5\n\ntick 1\n", "short.txt", carriedGlyphs());
+    FAIL() << "accepted";
+  } catch (const RecordingUnreadable& e) {
+    EXPECT_EQ(e.why, "cannot watch 'short.txt': line 4: random queue empty");
+  }
+}
+
+TEST(WatchedGame, MarksTheTitleWhilePausedAndAtTheEndAndLeavesForLivePlay) {
+  Played recorded;
+  Written file;
+  SessionRecorder recorder(file);
+  recorded.session.record(&recorder);
+  recorded.session.keyDown(32, 0);
+  for (int i = 0; i < 3; ++i) {
+    recorded.tick();
+  }
+  recorder.flush();
+  const std::string caption = form1Caption;
+  Form1 form{noPictures, carriedGlyphs(), &fakeClock};
+  Session session(form);
+  session.game().Form_Load();
+  WatchedGame watched(session, checkRecording(file.text, "game.txt", carriedGlyphs()), fakeNow);
+  EXPECT_EQ(watched.title(), caption + " (watching)");
+  watched.keyDown(13, fakeNow);
+  EXPECT_TRUE(watched.active()) << "Enter left a recording still playing";
+  watched.keyDown(32, fakeNow);
+  EXPECT_TRUE(watched.title().starts_with(caption + " (watching: paused at line "))
+      << watched.title();
+  watched.keyDown(32, fakeNow);
+  for (int i = 0; i < 1000 && watched.millisecondsToWait(fakeNow) >= 0; ++i) {
+    fakeNow += std::chrono::milliseconds(std::max(watched.millisecondsToWait(fakeNow), 1));
+    watched.runDue(fakeNow);
+  }
+  EXPECT_EQ(watched.title(), caption + " (watched: end)");
+  watched.keyDown(27, fakeNow);
+  EXPECT_FALSE(watched.active());
+  EXPECT_EQ(watched.title(), caption);
 }
 
 }  // namespace
