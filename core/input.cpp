@@ -53,7 +53,7 @@ KeyAnswer Input::keyDown(const Key& key) {
 }
 
 void Input::keyUp(const Key& key) {
-  if (session_.form().boxOpen()) {
+  if (session_.form().boxOpen() || watching() != nullptr) {
     heldAlt_.forget();
   } else if (key.code == altKey) {
     KeyAnswer ignored;
@@ -150,12 +150,23 @@ void Input::touchPad(int finger, Arrows arrows, TickTime now) {
   }
 }
 
+// While a recording is watched the button is its Space and, at its end, its
+// Enter: a phone has no keys.
 void Input::touchButton() {
   if (WatchedGame* shown = watching()) {
-    shown->keyDown(enterKey, steadyNow());
+    const TickTime now = steadyNow();
+    shown->keyDown(spaceKey, now);
+    shown->keyDown(enterKey, now);
   } else {
     session_.keyDown(enterKey, 0);
   }
+}
+
+void Input::watch(WatchedGame* watched) {
+  watched_ = watched;
+  // What the player held belongs to the game left behind.
+  heldAlt_.forget();
+  arrows_.releaseAll();
 }
 
 void Input::focus(bool has) {
@@ -200,6 +211,9 @@ int Input::millisecondsToWait(TickTime now) const {
 }
 
 ButtonRole Input::buttonRole() const {
+  if (watching() != nullptr) {
+    return ButtonRole::none;
+  }
   if (session_.form().boxOpen()) {
     return ButtonRole::ok;
   }

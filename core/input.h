@@ -92,13 +92,13 @@ class Input {
   // Milliseconds until something is due, -1 when only an event can wake the game.
   int millisecondsToWait(TickTime now) const;
 
-  // What the page's touch button does now.
+  // What the page's touch button does now: nothing while a recording is watched.
   ButtonRole buttonRole() const;
 
   // While `watched` is active it has the window: only the window's own keys
   // and its keys reach it, and nothing else the player does. Null gives the
   // window back.
-  void watch(WatchedGame* watched) { watched_ = watched; }
+  void watch(WatchedGame* watched);
 
  private:
   struct Pad {

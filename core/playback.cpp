@@ -159,17 +159,21 @@ void Playback::setPaused(bool paused, TickTime now) {
   paused_ = paused;
 }
 
-void Playback::leave() {
-  Form1& form = session_.form();
+void backToTitle(Session& session) {
+  Form1& form = session.form();
   if (form.boxOpen()) {
     form.closeBox();
   }
-  next_ = lines_.size();
   form.feedRandoms(false);
   form.setTimerInterval(TimerId::Timer1, 0);
   form.setTimerInterval(TimerId::Timer2, 0);
   form.setTitleVisible(true);
-  session_.game().Form_Load();
+  session.game().Form_Load();
+}
+
+void Playback::leave() {
+  next_ = lines_.size();
+  backToTitle(session_);
 }
 
 }  // namespace novaferry

@@ -23,6 +23,10 @@ struct RecordedLine {
 // line break, which was being written when the recording stopped.
 std::vector<RecordedLine> readRecording(std::string_view text, long& badLine);
 
+// Takes a game, wherever it stands, back to its title screen as a window
+// just loaded shows it, with the random source's own numbers.
+void backToTitle(Session& session);
+
 // Where a played recording stands: every line before `line` played, and
 // `ticks` firings of `line` when that is a `tick` line.
 struct PlaybackPosition {

@@ -68,7 +68,7 @@ void Session::fire(TimerId id) {
     recorder_->ticked();
     // A game over is where a player stops to look: all of it is written.
     if (form_.boxOpen()) {
-      recorder_->flush();
+      recorder_->keep();
     }
   }
 }

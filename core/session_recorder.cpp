@@ -73,4 +73,9 @@ void SessionRecorder::flush() {
   }
 }
 
+void SessionRecorder::keep() {
+  flush();
+  sink_.keep();
+}
+
 }  // namespace novaferry

@@ -12,6 +12,8 @@ class RecordingSink {
  public:
   virtual ~RecordingSink() = default;
   virtual void write(std::string_view lines) = 0;
+  // Makes what was written outlast the system (a game over, the close).
+  virtual void keep() {}
 };
 
 // Writes a session as the replay driver's script, as it is played: a comment
@@ -29,6 +31,8 @@ class SessionRecorder {
   void ticked();
   // Writes the firings not yet written.
   void flush();
+  // Writes everything and has the sink keep it: a game over or the close.
+  void keep();
 
  private:
   // The firings not yet written, then the numbers drawn since.

@@ -40,4 +40,24 @@ void savePng(const Frame& frame, const std::string& path) {
   }
 }
 
+Frame loadPng(const std::string& path) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> read(IMG_Load(path.c_str()),
+                                                                      &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr,
+      &SDL_FreeSurface);
+  if (!surface) {
+    throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
+  }
+  Frame frame{surface->w, surface->h, {}};
+  for (int y = 0; y < frame.height; ++y) {
+    const auto* row = reinterpret_cast<const Rgb*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < frame.width; ++x) {
+      frame.pixels.push_back(row[x] & 0xFFFFFF);
+    }
+  }
+  return frame;
+}
+
 }  // namespace novaferry::e2e

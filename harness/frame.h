@@ -28,5 +28,7 @@ int countColour(const Frame& frame, Rgb colour, int left, int top, int right, in
 
 // Writes the frame as a PNG file; throws std::runtime_error when it cannot.
 void savePng(const Frame& frame, const std::string& path);
+// Reads a PNG file; throws std::runtime_error when it cannot.
+Frame loadPng(const std::string& path);
 
 }  // namespace novaferry::e2e

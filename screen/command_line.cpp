@@ -1,9 +1,9 @@
 #include "screen/command_line.h"
 
-#include <getopt.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace novaferry {
 namespace {
@@ -52,50 +52,20 @@ int refuse(const std::string& what) {
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, GameOptions& chosen) {
-  enum : int { askedForHelp = 1, askedForVersion, askedToRecord, askedToForce, askedToWatch };
-  const option options[] = {{"help", no_argument, nullptr, askedForHelp},
-                            {"version", no_argument, nullptr, askedForVersion},
-                            {"record", required_argument, nullptr, askedToRecord},
-                            {"force", no_argument, nullptr, askedToForce},
-                            {"watch", required_argument, nullptr, askedToWatch},
-                            {nullptr, 0, nullptr, 0}};
-  opterr = 0;
-  for (;;) {
-    switch (getopt_long(argc, argv, ":", options, nullptr)) {
-      case -1:
-        if (optind < argc) {
-          return refuse(std::string("unexpected argument '") + argv[optind] + "'");
-        }
-        if (chosen.record && chosen.watch) {
-          return refuse("--record and --watch cannot go together");
-        }
-        if (chosen.force && !chosen.record) {
-          return refuse("--force goes with --record");
-        }
-        return std::nullopt;
-      case askedToRecord:
-        chosen.record = optarg;
-        break;
-      case askedToForce:
-        chosen.force = true;
-        break;
-      case askedToWatch:
-        chosen.watch = optarg;
-        break;
-      case ':':
-        return refuse(std::string("option '") + argv[optind - 1] + "' needs a file name");
-      case askedForHelp:
-        return answer(help);
-      case askedForVersion:
-        return answer(version);
-      default: {
-        // A long option is named whole; a short one may stand in a bundle.
-        const std::string given = argv[optind - 1];
-        return refuse("unknown option '" +
-                      (given.starts_with("--") ? given : std::string("-") + char(optopt)) + "'");
-      }
-    }
+  const std::optional<CommandLineAnswer> answered =
+      readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), chosen);
+  if (!answered) {
+    return std::nullopt;
   }
+  switch (answered->kind) {
+    case CommandLineAnswer::Kind::help:
+      return answer(help);
+    case CommandLineAnswer::Kind::version:
+      return answer(version);
+    case CommandLineAnswer::Kind::refused:
+      break;
+  }
+  return refuse(answered->why);
 }
 
 }  // namespace novaferry

@@ -1,7 +1,9 @@
 #include "web/event_loop.h"
 
 #include <chrono>
+#include <vector>
 
+#include "assets/carried_glyphs.h"
 #include "core/key_codes.h"
 #include "web/page.h"
 
@@ -25,12 +27,74 @@ void EventLoop::start() {
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onFocus);
   emscripten_set_visibilitychange_callback(this, true, &onVisibility);
   emscripten_set_gamepadconnected_callback(this, true, &onGamepadConnected);
-  page::listen({&onPointer, &onTouchPad, &onTouchButton, this});
+  page::listen({&onPointer, &onTouchPad, &onTouchButton, &onRecorded, &onWatch, this});
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) {
     input_.shown(visibility.hidden == 0);
   }
+  recordAnew();
   schedule();
+}
+
+void EventLoop::recordAnew() {
+  session_.record(nullptr);
+  recorder_.reset();
+  recorded_.text.clear();
+  recorder_.emplace(recorded_);
+  session_.record(&*recorder_);
+}
+
+void EventLoop::showTitle() {
+  const std::string title = watched_ ? watched_->title() : std::string(form1Caption);
+  if (title != shownTitle_) {
+    shownTitle_ = title;
+    page::showTitle(title);
+  }
+}
+
+void EventLoop::afterWatchedKey() {
+  if (watched_ && !watched_->active()) {
+    input_.watch(nullptr);
+    watched_.reset();
+    recordAnew();
+  }
+  showTitle();
+}
+
+// The games since the page was opened, or since a watched game was left,
+// with the firings still held back.
+const char* EventLoop::onRecorded(void* loop) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  if (self.recorder_) {
+    self.recorder_->flush();
+  }
+  return self.recorded_.text.c_str();
+}
+
+// Plays a recording's text in place of live play once it is known to play
+// whole; otherwise returns the line that says why, and nothing changes.
+const char* EventLoop::onWatch(void* loop, const char* text, const char* name) {
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  std::vector<RecordedLine> lines;
+  try {
+    lines = checkRecording(text, name, carriedGlyphs());
+  } catch (const RecordingUnreadable& unreadable) {
+    self.refusal_ = unreadable.why;
+    return self.refusal_.c_str();
+  }
+  // What is played from here on is the recording's, not the player's.
+  if (self.recorder_) {
+    self.recorder_->flush();
+  }
+  self.session_.record(nullptr);
+  self.input_.watch(nullptr);
+  self.watched_.reset();
+  backToTitle(self.session_);
+  self.watched_.emplace(self.session_, std::move(lines), std::chrono::steady_clock::now());
+  self.input_.watch(&*self.watched_);
+  self.showTitle();
+  self.schedule();
+  return nullptr;
 }
 
 void EventLoop::schedule() {
@@ -55,6 +119,7 @@ EM_BOOL EventLoop::onGamepadConnected(int, const EmscriptenGamepadEvent*, void* 
 void EventLoop::onTimeout(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   self.input_.runDue(std::chrono::steady_clock::now());
+  self.showTitle();
   self.schedule();
 }
 
@@ -64,6 +129,7 @@ EM_BOOL EventLoop::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* lo
   if (answer.toggleFullscreen) {
     page::toggleFullscreen();
   }
+  self.afterWatchedKey();
   self.schedule();
   return answer.keepFromHost ? EM_TRUE : EM_FALSE;
 }
@@ -132,6 +198,7 @@ void EventLoop::onTouchPad(void* loop, int finger, int arrows) {
 void EventLoop::onTouchButton(void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   self.input_.touchButton();
+  self.afterWatchedKey();
   self.schedule();
 }
 

@@ -2,8 +2,14 @@
 
 #include <emscripten/html5.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/input.h"
 #include "core/session.h"
+#include "core/session_recorder.h"
+#include "core/watched_game.h"
 #include "web/gamepads.h"
 
 namespace novaferry {
@@ -13,7 +19,9 @@ namespace novaferry {
 // page shown or hidden; wakes the game when the input says something is due.
 // A frame is drawn when the display shows the next one after any of them,
 // and every frame while a gamepad is in, since a gamepad can only be read;
-// on the title screen the page is otherwise idle.
+// on the title screen the page is otherwise idle. The games played are
+// recorded for "Save this game"; a recording chosen with "Watch a game" is
+// played instead of live play until it is left.
 class EventLoop {
  public:
   // The browser makes its window fullscreen on F11 by itself.
@@ -38,12 +46,30 @@ class EventLoop {
   static void onTouchButton(void* loop);
   static EM_BOOL onGamepadConnected(int type, const EmscriptenGamepadEvent* event, void* loop);
   static EM_BOOL onFrame(double time, void* loop);
+  static const char* onRecorded(void* loop);
+  static const char* onWatch(void* loop, const char* text, const char* name);
+  // Once the watched game has given the window back, live play is recorded
+  // anew, from the title screen; either way its mark is shown.
+  void afterWatchedKey();
+  // Live play is recorded anew, from the title screen.
+  void recordAnew();
+  void showTitle();
 
   Session& session_;
   Input input_;
   Gamepads gamepads_;
   ButtonRole shownRole_ = ButtonRole::start;
   bool frameRequested_ = false;
+
+  // What "Save this game" downloads, kept as it is played.
+  struct Kept : RecordingSink {
+    void write(std::string_view lines) override { text.append(lines); }
+    std::string text;
+  } recorded_;
+  std::optional<SessionRecorder> recorder_;
+  std::optional<WatchedGame> watched_;
+  std::string refusal_;
+  std::string shownTitle_ = form1Caption;
 };
 
 }  // namespace novaferry

@@ -31,14 +31,30 @@ EM_JS(void, jsWake, (int delay, int callback, void* data), {
 EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
-EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, void* data,
-                      int start, int ok, int none), {
+EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, int recorded, int watch,
+                       void* data, int start, int ok, int none), {
   Page.roles = {start, ok, none};
   Page.listen({
     pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
     touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
     touchButton: () => getWasmTableEntry(touchButton)(data),
+    recorded: () => UTF8ToString(getWasmTableEntry(recorded)(data)),
+    watch: (text, name) => {
+      const held = [text, name].map((string) => {
+        const bytes = new TextEncoder().encode(string);
+        const at = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, at);
+        HEAPU8[at + bytes.length] = 0;
+        return at;
+      });
+      const refused = getWasmTableEntry(watch)(data, held[0], held[1]);
+      held.forEach((at) => _free(at));
+      return refused ? UTF8ToString(refused) : null;
+    },
   });
+});
+EM_JS(void, jsShowTitle, (const char* title), {
+  document.title = UTF8ToString(title);
 });
 EM_JS(void, jsShowButtonRole, (int role), {
   Page.showButtonRole(role);
@@ -91,8 +107,13 @@ void toggleFullscreen() {
 
 void listen(const Listeners& listeners) {
   jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
-           tableIndexOf(listeners.touchButton), listeners.data, static_cast<int>(ButtonRole::start),
+           tableIndexOf(listeners.touchButton), tableIndexOf(listeners.recorded),
+           tableIndexOf(listeners.watch), listeners.data, static_cast<int>(ButtonRole::start),
            static_cast<int>(ButtonRole::ok), static_cast<int>(ButtonRole::none));
+}
+
+void showTitle(std::string_view title) {
+  jsShowTitle(std::string(title).c_str());
 }
 
 void showButtonRole(ButtonRole role) {

@@ -29,14 +29,21 @@ void toggleFullscreen();
 // What the page's own controls tell the game: the pointer went down (1) or
 // up (0) on the canvas at (x, y) of the playfield, by touch (1) or not (0); a
 // finger on the touch pad holds these arrows now (bit 0 Left to bit 3 Down,
-// none once it lifts); the touch button was pressed.
+// none once it lifts); the touch button was pressed; "Save this game" asks
+// for the recorded text; "Watch a game" hands over a recording's text and
+// file name, and is answered with the line that refuses it, or null.
 struct Listeners {
   void (*pointer)(void* data, int down, int x, int y, int touch);
   void (*touchPad)(void* data, int finger, int arrows);
   void (*touchButton)(void* data);
+  const char* (*recorded)(void* data);
+  const char* (*watch)(void* data, const char* text, const char* name);
   void* data;
 };
 void listen(const Listeners& listeners);
+
+// The page's title: the game's caption, marked while a recording is watched.
+void showTitle(std::string_view title);
 
 // What the touch button does now, which its label says; the page reads the
 // roles' values from here (`Page.roles`), set as it is first listened to.

@@ -429,6 +429,45 @@ for (const type of ['pointerup', 'pointercancel']) {
     }
   }, {capture: true});
 }
+// "Save this game" downloads what was recorded at the moment it is clicked;
+// "Watch a game" and a file dropped on the page play a recording, or say in
+// one line why it cannot be, before anything of it plays.
+const save = document.getElementById('save');
+save.addEventListener('click', () => {
+  if (save.href.startsWith('blob:')) {
+    URL.revokeObjectURL(save.href);
+  }
+  const text = Page.listeners ? Page.listeners.recorded() : '';
+  save.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+});
+const refused = document.getElementById('refused');
+const watch = (file) => {
+  file.text().then((text) => {
+    const why = Page.listeners ? Page.listeners.watch(text, file.name) : 'the game is not loaded yet';
+    refused.textContent = why ? 'novaferry: ' + why : '';
+    refused.hidden = !why;
+    Page.fit();
+    Page.screen.canvas.focus();
+  });
+};
+const pick = document.getElementById('pick');
+document.getElementById('watch').addEventListener('click', (event) => {
+  event.preventDefault();
+  pick.click();
+});
+pick.addEventListener('change', () => {
+  if (pick.files.length > 0) {
+    watch(pick.files[0]);
+  }
+  pick.value = '';
+});
+window.addEventListener('dragover', (event) => event.preventDefault());
+window.addEventListener('drop', (event) => {
+  event.preventDefault();
+  if (event.dataTransfer.files.length > 0) {
+    watch(event.dataTransfer.files[0]);
+  }
+});
 // The page's files are kept for a visit with no network; a browser that
 // keeps none (a page opened from a file, an insecure origin) plays online.
 if (navigator.serviceWorker) {

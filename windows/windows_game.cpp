@@ -8,6 +8,11 @@
 namespace novaferry {
 namespace {
 
+// A game nobody can see waits (the core's input runs no tick then).
+bool minimized(WindowsGame& game) {
+  return IsIconic(game.window.handle()) != FALSE;
+}
+
 WindowsGame* gameOf(HWND window) {
   return reinterpret_cast<WindowsGame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -115,6 +120,15 @@ class FineTimer {
 
 WindowsGame::WindowsGame(HINSTANCE instance) : window(instance, form.frame(), &procedure, this) {}
 
+void WindowsGame::present() {
+  window.present(form.present());
+  const std::wstring title = wideOf(watched != nullptr ? watched->title() : form1Caption);
+  if (title != shownTitle_) {
+    shownTitle_ = title;
+    SetWindowTextW(window.handle(), title.c_str());
+  }
+}
+
 int runEvents(WindowsGame& game) {
   const FineTimer fine;
   for (;;) {
@@ -132,8 +146,7 @@ int runEvents(WindowsGame& game) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    // A game nobody can see waits.
-    game.input.shown(IsIconic(game.window.handle()) == FALSE);
+    game.input.shown(!minimized(game));
     game.input.runDue(std::chrono::steady_clock::now());
   }
 }

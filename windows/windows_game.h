@@ -7,9 +7,11 @@
 #include "core/form1.h"
 #include "core/input.h"
 #include "core/session.h"
+#include "core/watched_game.h"
 #include "windows/game_window.h"
 #include "windows/gamepads.h"
 #include "windows/keys.h"
+#include "windows/recording_file.h"
 
 namespace novaferry {
 
@@ -24,14 +26,19 @@ struct WindowsGame {
   Input input{session};
   Gamepads gamepads;
   GameWindow window;
+  // The recording shown instead of live play (--watch), while there is one.
+  WatchedGame* watched = nullptr;
 
-  // Shows what changed since the last frame.
-  void present() { window.present(form.present()); }
+  // Shows what changed since the last frame, and the watched game's mark.
+  void present();
+
+ private:
+  std::wstring shownTitle_ = wideOf(form1Caption);
 };
 
 // Delivers the window's messages and the gamepads to the core's input, and
-// runs what it has due at its deadlines, until the window is closed. Sleeps whenever nothing is
-// due. Returns the program's status.
+// runs what it has due at its deadlines, until the window is closed. Sleeps
+// whenever nothing is due. Returns the program's status.
 int runEvents(WindowsGame& game);
 
 }  // namespace novaferry

@@ -275,15 +275,18 @@ TEST_F(InputTest, AWatchedRecordingTakesTheKeysAndTheTimeAndNothingElseSteers) {
   EXPECT_GT(input.millisecondsToWait(now), 0) << "the title screen shows before the first key";
   EXPECT_TRUE(input.keyDown({f11Key}).toggleFullscreen);
   input.keyDown({39, 1});
-  input.touchButton();
   input.pointer(true, 250, 175, true);
   input.pad(0, holding({PadButton::a, PadButton::left}), now);
   input.touchPad(0, Arrows{0b0001}, now);
   EXPECT_TRUE(reached().empty());
-  // Space pauses it: nothing is due.
+  EXPECT_EQ(input.buttonRole(), ButtonRole::none);
+  // Space pauses it, and so does the touch button: nothing is due.
   input.keyDown({spaceKey});
   EXPECT_NE(watched.title().find("paused"), std::string::npos) << watched.title();
   EXPECT_EQ(input.millisecondsToWait(now), -1);
+  input.touchButton();
+  EXPECT_EQ(watched.title().find("paused"), std::string::npos) << watched.title();
+  EXPECT_TRUE(reached().empty());
   input.watch(nullptr);
   input.keyDown({spaceKey});
   EXPECT_EQ(reached(), std::vector<std::string>{"32"});

@@ -279,6 +279,26 @@ TEST_F(Recorded, ARealGamePlaysTheSameInTheReplayDriverAndWhenWatched) {
   ASSERT_NO_FATAL_FAILURE(watch(recorded));
 }
 
+// The recording that the Windows build and the page watch too, and the last
+// frame it shows, which they compare with theirs: here it is checked to be the
+// desktop's own and the core's.
+TEST(WatchedRecording, EndsOnTheCommittedFrameAsTheCoreDrawsIt) {
+  if (!windowManagerToUse().empty()) {
+    GTEST_SKIP() << "the bare server is enough";
+  }
+  const std::string recording = std::string(NOVAFERRY_RECORDINGS) + "/game_over.replay";
+  ProgramOnScreen watcher({NOVAFERRY_BINARY, "--watch", recording}, gameCaption, {});
+  ASSERT_TRUE(
+      waitForName(watcher, [](const std::string& n) { return n.ends_with("(watched: end)"); }));
+  const std::optional<Frame> end = steadyPlayfield(watcher);
+  ASSERT_TRUE(end);
+  PlayedAgain again(readFile(recording));
+  EXPECT_EQ(differingPixels(again.frame(), *end), 0) << "the core ends elsewhere";
+  EXPECT_EQ(
+      differingPixels(loadPng(std::string(NOVAFERRY_RECORDINGS) + "/game_over_end.png"), *end), 0)
+      << "the committed frame is not the desktop's";
+}
+
 // Killed outright at any moment while it records, the game leaves a file
 // that plays up to its last whole line: the replay driver plays it all, and
 // a line cut short is named, not played.
