@@ -446,6 +446,7 @@ const watch = (file) => {
     const why = Page.listeners ? Page.listeners.watch(text, file.name) : 'the game is not loaded yet';
     refused.textContent = why ? 'novaferry: ' + why : '';
     refused.hidden = !why;
+    refused.closest('summary').classList.toggle('refused', Boolean(why));
     Page.fit();
     Page.screen.canvas.focus();
   });

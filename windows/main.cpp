@@ -51,15 +51,26 @@ int fail(const std::string& why) {
   return 1;
 }
 
+// Written straight to the standard handle, with the line breaks of the Linux
+// game (the C runtime's text mode would make them CR LF). False when it did
+// not all get there.
+bool say(DWORD handle, const std::string& text) {
+  const HANDLE to = GetStdHandle(handle);
+  DWORD written = 0;
+  return to != nullptr && to != INVALID_HANDLE_VALUE &&
+         WriteFile(to, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+         written == text.size();
+}
+
 // What the command line is answered with: only someone at a console gives one.
 int refuse(const std::string& why) {
-  std::fprintf(stderr, "novaferry: %s\n", why.c_str());
+  say(STD_ERROR_HANDLE, "novaferry: " + why + "\n");
   return 2;
 }
 
 int answer(const char* text) {
-  if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-    std::fputs("novaferry: cannot write to standard output\n", stderr);
+  if (!say(STD_OUTPUT_HANDLE, text)) {
+    say(STD_ERROR_HANDLE, "novaferry: cannot write to standard output\n");
     return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 // The page in Debian's chromium, read only from the outside: the canvas's
 // pixels, the dialog, the clock.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -121,6 +122,56 @@ function differing(shown, desktop, part = {x: 0, y: 0, width: 500, height: 350})
   }
   return found;
 }
+
+// The recording that the desktop's and the Windows build's tests watch ends
+// on the frame the desktop showed; a file that cannot be watched is one line
+// on the page naming its line, and nothing of it plays.
+test('watching a recording ends on the desktop\'s frame; a malformed one is refused by its line',
+     async () => {
+       const {page, problems} = await openGame(browser.context, site.url);
+       const titleScreen = (await readCanvas(page)).data;
+       await page.setInputFiles('#pick', {name: 'bad.replay', mimeType: 'text/plain',
+                                          buffer: Buffer.from('# NOVAFERRY ver1.00\nkey 32\nfly 3\n')});
+       await page.waitForSelector('#refused:not([hidden])');
+       assert.equal(await page.textContent('#refused'),
+                    'novaferry: cannot watch \'bad.replay\': line 3: unknown command \'fly\'');
+       assert.equal(await page.title(), 'NOVAFERRY ver1.00');
+       assert.deepEqual(differing((await readCanvas(page)).data, titleScreen), []);
+
+       await page.setInputFiles('#pick', path.join(repository, 'tests/recordings/game_over.replay'));
+       await page.waitForFunction(() => document.title === 'NOVAFERRY ver1.00 (watched: end)', null,
+                                  {timeout: 120000});
+       assert.ok(await page.isHidden('#refused'));
+       const desktop = readPng(path.join(repository, 'tests/recordings/game_over_end.png'));
+       const found = differing((await readCanvas(page)).data, desktop.data);
+       assert.deepEqual(found.slice(0, 10), [], `${found.length} pixels differ`);
+       await page.keyboard.press('Escape');
+       await waitForTitleScreen(page);
+       assert.equal(await page.title(), 'NOVAFERRY ver1.00');
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
+
+// What "Save this game" downloads is the game played, which the desktop's
+// replay driver plays through.
+test('the save link downloads the games played as a recording the replay driver accepts',
+     {skip: !process.env.NOVAFERRY_DESKTOP_REPLAY && 'no desktop replay driver was named'},
+     async () => {
+       const {page, problems} = await openGame(browser.context, site.url);
+       await page.keyboard.press('Space');
+       await waitForTaxi(page, 'true');
+       await page.keyboard.press('ArrowRight');
+       await page.waitForTimeout(500);
+       const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+       assert.equal(download.suggestedFilename(), 'novaferry-game.txt');
+       const saved = fs.readFileSync(await download.path(), 'utf8');
+       assert.match(saved, /^# NOVAFERRY ver1\.00\nkey 32\n(.*\n)*key 39\n/);
+       const replayed = execFileSync(process.env.NOVAFERRY_DESKTOP_REPLAY, [await download.path()],
+                                     {encoding: 'utf8'});
+       assert.ok(replayed.split('\n').length > 10, replayed);
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
 
 // The game composes its frames itself, from the glyphs and pictures it carries,
 // in the browser as on the desktop: the same pixels, every one.

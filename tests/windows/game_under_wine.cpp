@@ -25,9 +25,15 @@ std::string wineLoader() {
 
 // The desktop process that Wine starts along with the first window outlives
 // the game, and keeps what it inherited open: not the test's output.
-std::vector<std::string> windowsGameCommand() {
-  return {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/null", wineLoader(),
-          variable("NOVAFERRY_WINDOWS_GAME")};
+std::vector<std::string> windowsGameCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"/bin/sh", "-c", "exec \"$0\" \"$@\" > /dev/null", wineLoader(),
+                                   variable("NOVAFERRY_WINDOWS_GAME")};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+std::string windowsPath(const std::string& path) {
+  return "Z:" + path;
 }
 
 std::string windowsGameErrors() {

@@ -14,8 +14,10 @@ namespace novaferry::e2e {
 // How the Windows build's game is started under Wine: the Wine loader in
 // NOVAFERRY_WINE, the game in NOVAFERRY_WINDOWS_GAME. Throws
 // std::runtime_error naming a variable that is not set.
-std::vector<std::string> windowsGameCommand();
+std::vector<std::string> windowsGameCommand(const std::vector<std::string>& arguments = {});
 std::string wineLoader();
+// A file of the Linux side as the Windows game names it: on Wine's drive Z:.
+std::string windowsPath(const std::string& path);
 // Where the fixture's game writes its standard error, in the prefix.
 std::string windowsGameErrors();
 
