@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
 #include <utility>
 
 namespace novaferry {
@@ -22,7 +21,7 @@ constexpr Pixel blendPixel(Pixel text, Pixel under, Pixel alpha) {
   if (alpha == 255) {
     return text;
   }
-  return blendChannel(text >> 16, under >> 16 & 0xFF, alpha) << 16 |
+  return opaque | blendChannel(text >> 16 & 0xFF, under >> 16 & 0xFF, alpha) << 16 |
          blendChannel(text >> 8 & 0xFF, under >> 8 & 0xFF, alpha) << 8 |
          blendChannel(text & 0xFF, under & 0xFF, alpha);
 }
@@ -35,7 +34,7 @@ constexpr Pixel shadeChannel(Pixel fore, Pixel back, Pixel step) {
 }
 
 constexpr Pixel shadePixel(Pixel fore, Pixel back, Pixel step) {
-  return shadeChannel(fore >> 16, back >> 16, step) << 16 |
+  return opaque | shadeChannel(fore >> 16 & 0xFF, back >> 16 & 0xFF, step) << 16 |
          shadeChannel(fore >> 8 & 0xFF, back >> 8 & 0xFF, step) << 8 |
          shadeChannel(fore & 0xFF, back & 0xFF, step);
 }
@@ -58,22 +57,9 @@ Canvas::Canvas(int width, int height, Colour colour) : width_(width), height_(he
   makeRoom(colour);
 }
 
-Canvas::Canvas(const Canvas& other)
-    : width_(other.width_),
-      height_(other.height_),
-      own_(other.pixels(), other.pixels() + other.size()) {}
-
-Canvas& Canvas::operator=(const Canvas& other) {
-  if (this != &other) {
-    *this = Canvas(other);
-  }
-  return *this;
-}
-
 void Canvas::reset(int width, int height, Colour colour) {
   width_ = width;
   height_ = height;
-  placed_ = {};
   makeRoom(colour);
 }
 
@@ -87,28 +73,7 @@ void Canvas::makeRoom(Colour colour) {
   }
 }
 
-void Canvas::place(std::span<Pixel> memory) {
-  if (memory.data() == placed_.data()) {
-    return;
-  }
-  if (!memory.empty() && memory.size() < size()) {
-    throw std::length_error("the memory given to a canvas is too small");
-  }
-  if (memory.empty()) {
-    own_.assign(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(size()));
-  } else {
-    std::copy_n(pixels(), size(), memory.begin());
-    // The room is given back, not only emptied: that is what placing is for.
-    decltype(own_)().swap(own_);
-  }
-  placed_ = memory;
-}
-
 void Canvas::fill(Colour colour) {
-  if (placed()) {
-    fill(area(), colour);
-    return;
-  }
   // All black, the canvas gives its room back and takes fresh room, which
   // takes no memory where nothing is drawn on it.
   if (pixelOf(colour) == 0) {

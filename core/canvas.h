@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,8 +47,8 @@ class Canvas {
  public:
   Canvas() = default;
   Canvas(int width, int height, Colour colour);
-  Canvas(const Canvas& other);
-  Canvas& operator=(const Canvas& other);
+  Canvas(const Canvas&) = default;
+  Canvas& operator=(const Canvas&) = default;
   Canvas(Canvas&&) = default;
   Canvas& operator=(Canvas&&) = default;
   ~Canvas() = default;
@@ -62,13 +61,6 @@ class Canvas {
   PixelPicture view() const {
     return PixelPicture{width_, height_, {pixels(), size()}, {}, nullptr};
   }
-
-  // From now on the pixels live in `memory`, rows packed, which must hold as
-  // many and stay good until the next call (or a reset or resize, which take
-  // them back): what the canvas shows goes along. Empty, it takes them back
-  // into room of its own. A copy of the canvas has room of its own.
-  void place(std::span<Pixel> memory);
-  bool placed() const { return !placed_.empty(); }
 
   // The canvas made anew at that size in `colour`, in the room it has when
   // that is enough.
@@ -94,13 +86,12 @@ class Canvas {
  private:
   void makeRoom(Colour colour);
   std::size_t size() const { return static_cast<std::size_t>(width_ * height_); }
-  Pixel* pixels() { return placed() ? placed_.data() : own_.data(); }
-  const Pixel* pixels() const { return placed() ? placed_.data() : own_.data(); }
+  Pixel* pixels() { return own_.data(); }
+  const Pixel* pixels() const { return own_.data(); }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel, ZeroedRoom<Pixel>> own_;
-  std::span<Pixel> placed_;
 };
 
 }  // namespace novaferry

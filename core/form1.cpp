@@ -102,11 +102,6 @@ float Form1::rnd() {
   return r;
 }
 
-void Form1::dropFrame() {
-  frame_.reset(clientWidth, clientHeight, black);
-  changed_.addAll();
-}
-
 Canvas Form1::wholeFrame() const {
   Canvas whole(clientWidth, clientHeight, black);
   compose(whole, clientArea);

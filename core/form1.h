@@ -77,13 +77,6 @@ class Form1 : public Platform {
   // that was; the rectangles stay good until the next call.
   FrameChanges present();
   const Canvas& frame() const { return frame_; }
-  // Composes into `memory` from now on, the window's own when it shows the
-  // frame as it is: no copy of 500 x 350 pixels kept beside it. Empty, the
-  // frame moves back into room of the core's own. See Canvas::place.
-  void placeFrame(std::span<Pixel> memory) { frame_.place(memory); }
-  // The memory the frame was placed in goes, and its pixels with it: the
-  // frame is made anew in room of the core's own at the next present.
-  void dropFrame();
   // The playfield as a full repaint would show it now, box or not.
   Canvas wholeFrame() const;
 

@@ -9,12 +9,27 @@
 
 namespace novaferry {
 
-// A pixel as every frame holds it: 0x00RRGGBB, which is how the desktop's
-// windows and a Windows bitmap lay out 32-bit pixels in memory.
+// A pixel as every frame holds it: in the order the binding shows without a
+// conversion, fixed when the game is built, so that no drawing loop asks which.
+// The page's canvas takes bytes R, G, B, A in memory (0xAABBGGRR, opaque);
+// the desktop's windows and a Windows bitmap take 0x00RRGGBB.
 using Pixel = std::uint32_t;
 
+#ifdef __EMSCRIPTEN__
+inline constexpr bool canvasByteOrder = true;
+#else
+inline constexpr bool canvasByteOrder = false;
+#endif
+
+// What every pixel holds besides its colour: full alpha, for the canvas.
+inline constexpr Pixel opaque = canvasByteOrder ? 0xFF000000 : 0;
+// Where red and blue sit in a pixel.
+inline constexpr int redShift = canvasByteOrder ? 0 : 16;
+inline constexpr int blueShift = canvasByteOrder ? 16 : 0;
+
 constexpr Pixel pixelOf(Colour colour) {
-  return (Pixel{redOf(colour)} << 16) | (Pixel{greenOf(colour)} << 8) | blueOf(colour);
+  return opaque | (Pixel{redOf(colour)} << redShift) | (Pixel{greenOf(colour)} << 8) |
+         (Pixel{blueOf(colour)} << blueShift);
 }
 
 // Pixels of a picture, rows packed, read-only: the pixels themselves, or,

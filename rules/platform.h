@@ -31,7 +31,8 @@ class Platform {
   virtual void setTitleVisible(bool visible) = 0;
   virtual void drawTitleScreen() = 0;
 
-  // Modal: returns once the player has dismissed the box.
+  // Opens the box and returns at once; the rules stop until the player
+  // dismisses it, for no timer fires and no key reaches them meanwhile.
   virtual void messageBox(std::string_view prompt, std::string_view title) = 0;
 
   virtual void randomize() = 0;

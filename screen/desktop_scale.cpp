@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/form1_design.h"
+#include "core/placement.h"
 
 namespace novaferry {
 namespace {
@@ -50,10 +50,6 @@ double desktopScale(SDL_Window* window) {
 int startFactor(double scale, const SDL_Rect& usable) {
   const int wanted = static_cast<int>(std::min(std::floor(scale + 0.5), 64.0));
   return std::max(1, std::min(wanted, fittingFactor(usable.w, usable.h)));
-}
-
-int fittingFactor(int width, int height) {
-  return std::max(1, std::min(width / clientWidth, height / clientHeight));
 }
 
 }  // namespace novaferry

@@ -14,8 +14,4 @@ double desktopScale(SDL_Window* window);
 // least 1.
 int startFactor(double scale, const SDL_Rect& usable);
 
-// The largest whole factor at which the playfield fits a window of that
-// size, at least 1.
-int fittingFactor(int width, int height);
-
 }  // namespace novaferry

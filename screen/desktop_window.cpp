@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assets/pictures.h"
+#include "core/placement.h"
 #include "screen/desktop_scale.h"
 #include "screen/window_frame.h"
 
@@ -65,55 +66,14 @@ Surface viewOf(const Canvas& frame) {
   return view;
 }
 
-// The window's pixels hold the frame as it is: 500 x 350 of 0x00RRGGBB,
-// rows packed.
-bool holdsThePlayfield(const SDL_Surface* window) {
-  return window->w == clientWidth && window->h == clientHeight &&
-         window->format->format == SDL_PIXELFORMAT_RGB888 &&
-         window->pitch == clientWidth * static_cast<int>(sizeof(Pixel));
+SDL_Rect sdlRect(const Rect& rect) {
+  return SDL_Rect{rect.x, rect.y, rect.w, rect.h};
 }
 
 }  // namespace
 
 DesktopWindow::DesktopWindow(Form1& form)
-    : form_(form), window_(createWindow()), frame_(viewOf(form.frame())) {
-  SDL_AddEventWatch(&watch, this);
-}
-
-DesktopWindow::~DesktopWindow() {
-  SDL_DelEventWatch(&watch, this);
-  if (form_.frame().placed()) {
-    form_.dropFrame();
-  }
-}
-
-// SDL frees the window's pixels at the first look at the window after it took
-// a new size: the frame must be out of them before then, so it leaves as the
-// news arrives.
-int DesktopWindow::watch(void* self, SDL_Event* event) {
-  auto& window = *static_cast<DesktopWindow*>(self);
-  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-      event->window.windowID == SDL_GetWindowID(window.window_.get())) {
-    window.takeFrameBack();
-  }
-  return 1;
-}
-
-void DesktopWindow::takeFrameBack() {
-  if (form_.frame().placed()) {
-    form_.placeFrame({});
-    frame_ = viewOf(form_.frame());
-  }
-}
-
-void DesktopWindow::placeFrame(SDL_Surface* window) {
-  if (!holdsThePlayfield(window)) {
-    takeFrameBack();
-  } else if (!form_.frame().placed()) {
-    form_.placeFrame({static_cast<Pixel*>(window->pixels),
-                      static_cast<std::size_t>(clientWidth * clientHeight)});
-  }
-}
+    : form_(form), window_(createWindow()), frame_(viewOf(form.frame())) {}
 
 void DesktopWindow::show() {
   SDL_ShowWindow(window_.get());
@@ -134,40 +94,30 @@ void DesktopWindow::toggleFullscreen() {
   invalidate();
 }
 
-DesktopWindow::Placement DesktopWindow::placement(const SDL_Surface* window) const {
-  const int factor = fittingFactor(window->w, window->h);
-  return Placement{factor, SDL_Point{(window->w - clientWidth * factor) / 2,
-                                     (window->h - clientHeight * factor) / 2}};
-}
-
 std::optional<SDL_Point> DesktopWindow::playfieldAt(int x, int y) const {
   // The point is in the desktop's units, the playfield placed in the
   // window's pixels, more of them on a HiDPI output.
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  SDL_Surface size{};
-  SDL_GetWindowSizeInPixels(window_.get(), &size.w, &size.h);
+  int pixelsAcross = 0;
+  int pixelsDown = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &pixelsAcross, &pixelsDown);
   if (width > 0 && height > 0) {
-    x = x * size.w / width;
-    y = y * size.h / height;
+    x = x * pixelsAcross / width;
+    y = y * pixelsDown / height;
   }
-  const Placement at = placement(&size);
-  const int px = (x - at.origin.x) / at.factor;
-  const int py = (y - at.origin.y) / at.factor;
-  if (x < at.origin.x || y < at.origin.y || px >= clientWidth || py >= clientHeight) {
+  const auto pixel = novaferry::playfieldAt(wholePlacement(pixelsAcross, pixelsDown), x, y);
+  if (!pixel) {
     return std::nullopt;
   }
-  return SDL_Point{px, py};
+  return SDL_Point{(*pixel)[0], (*pixel)[1]};
 }
 
+// The frame's rectangle `area`, copied into the window at its whole factor.
 void DesktopWindow::send(SDL_Surface* window, const Rect& area, const Placement& at) {
-  if (form_.frame().placed()) {
-    return;
-  }
-  SDL_Rect from{area.x, area.y, area.w, area.h};
-  SDL_Rect to{at.origin.x + area.x * at.factor, at.origin.y + area.y * at.factor,
-              area.w * at.factor, area.h * at.factor};
+  SDL_Rect from = sdlRect(area);
+  SDL_Rect to = sdlRect(inWindow(at, area));
   if (at.factor == 1) {
     SDL_BlitSurface(frame_.get(), &from, window, &to);
   } else {
@@ -180,25 +130,27 @@ void DesktopWindow::present() {
   if (window == nullptr) {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
-  // Placed first, so that the frame is composed where it is shown.
-  placeFrame(window);
   const FrameChanges changes = form_.present();
   if (!whole_ && changes.empty()) {
     return;
   }
-  const Placement at = placement(window);
+  const Placement at = wholePlacement(window->w, window->h);
   // The first frame, and every one after the window was uncovered or took a
   // new size: the bars around the playfield too.
   if (whole_ || changes.all) {
-    if (whole_ && !form_.frame().placed()) {
-      SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    if (whole_) {
+      for (const Rect& bar : bars(at, window->w, window->h)) {
+        if (!bar.empty()) {
+          const SDL_Rect fill = sdlRect(bar);
+          SDL_FillRect(window, &fill, SDL_MapRGB(window->format, 0, 0, 0));
+        }
+      }
     }
     send(window, clientArea, at);
     if (whole_) {
       SDL_UpdateWindowSurface(window_.get());
     } else {
-      sent_[0] =
-          SDL_Rect{at.origin.x, at.origin.y, clientWidth * at.factor, clientHeight * at.factor};
+      sent_[0] = sdlRect(at.shown);
       SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), 1);
     }
     whole_ = false;
@@ -207,8 +159,7 @@ void DesktopWindow::present() {
   std::size_t count = 0;
   for (const Rect& area : changes.rects) {
     send(window, area, at);
-    sent_[count++] = SDL_Rect{at.origin.x + area.x * at.factor, at.origin.y + area.y * at.factor,
-                              area.w * at.factor, area.h * at.factor};
+    sent_[count++] = sdlRect(inWindow(at, area));
   }
   SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), static_cast<int>(count));
 }

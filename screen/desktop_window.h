@@ -9,6 +9,7 @@
 #include "core/canvas.h"
 #include "core/damage.h"
 #include "core/form1.h"
+#include "core/placement.h"
 #include "screen/sdl_handles.h"
 
 namespace novaferry {
@@ -21,7 +22,6 @@ class DesktopWindow {
   // a desktop that draws larger), showing the frame of `form`, which must
   // outlive it. Throws std::runtime_error when the window cannot be made.
   explicit DesktopWindow(Form1& form);
-  ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
@@ -40,21 +40,11 @@ class DesktopWindow {
   SDL_Window* window() const { return window_.get(); }
 
  private:
-  struct Placement {
-    int factor;
-    SDL_Point origin;
-  };
-  Placement placement(const SDL_Surface* window) const;
-  // Where the frame is composed for `window`: in the window's own pixels when
-  // they are the playfield as it is, else apart, for SDL to copy from.
-  void placeFrame(SDL_Surface* window);
-  void takeFrameBack();
-  static int watch(void* self, SDL_Event* event);
   void send(SDL_Surface* window, const Rect& area, const Placement& at);
 
   Form1& form_;
   WindowHandle window_;
-  Surface frame_;  // a view of the frame while it is apart, for SDL to copy from
+  Surface frame_;  // a view of the frame, for SDL to copy from
   bool whole_ = true;
   // Where the window was before it covered the screen itself, if it does.
   std::optional<SDL_Rect> coveringTheScreen_;

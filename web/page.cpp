@@ -2,8 +2,11 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "core/placement.h"
 
 namespace novaferry::page {
 namespace {
@@ -16,14 +19,13 @@ EM_JS(void, jsWhenLoaded, (int ready), {
   Page.whenLoaded(() => getWasmTableEntry(ready)());
 });
 EM_JS(void, jsCopyPicture, (int id, Pixel* pixels, int width, int height), {
-  Page.copyPicture(id, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height));
+  Page.copyPicture(id, HEAPU8.subarray(pixels, pixels + 4 * width * height));
 });
 EM_JS(void, jsShowTrouble, (const char* message), {
   Page.trouble(UTF8ToString(message));
 });
 EM_JS(void, jsPresent, (const Pixel* frame, const Rect* rects, int count), {
-  Page.present(HEAPU32.subarray(frame >> 2, (frame >> 2) + 500 * 350),
-               HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
+  Page.present(frame, rects >> 2, count);
 });
 EM_JS(void, jsWake, (int delay, int callback, void* data), {
   Page.wake(delay, () => getWasmTableEntry(callback)(data));
@@ -68,6 +70,8 @@ int tableIndexOf(Function* function) {
 }
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "a rectangle is four whole numbers");
+static_assert(canvasByteOrder && pixelOf(rgb(0x102030)) == 0xFF302010,
+              "the canvas shows the frame's bytes as they are: R, G, B, A");
 static_assert(clientWidth == 500 && clientHeight == 350,
               "the page's script reads a 500 x 350 frame");
 
@@ -121,3 +125,13 @@ void showButtonRole(ButtonRole role) {
 }
 
 }  // namespace novaferry::page
+
+// Where the page's layout puts the playfield in the room it has, in device
+// pixels: x, y, width, height, the whole factor (0 for none), the factor it
+// is enlarged by before it is smoothed down and whether it is shrunk.
+extern "C" EMSCRIPTEN_KEEPALIVE const int* novaferry_place(int width, int height, int touch) {
+  static std::array<int, 7> placed{};
+  const novaferry::Placement at = novaferry::pagePlacement(width, height, touch != 0);
+  placed = {at.shown.x, at.shown.y, at.shown.w, at.shown.h, at.factor, at.up, at.shrunk ? 1 : 0};
+  return placed.data();
+}

@@ -37,11 +37,12 @@ var Page = {
     Promise.all(Page.loading).then(ready, (error) => Page.trouble(error.message));
   },
 
-  // The picture's pixels as the game holds them, 0x00RRGGBB.
-  copyPicture(id, pixels) {
-    const rgba = Page.pictures[id];
-    for (let i = 0; i < pixels.length; ++i) {
-      pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  // The picture's pixels as the game holds them: the canvas's own bytes,
+  // opaque.
+  copyPicture(id, bytes) {
+    bytes.set(Page.pictures[id]);
+    for (let alpha = 3; alpha < bytes.length; alpha += 4) {
+      bytes[alpha] = 0xFF;
     }
     delete Page.pictures[id];
   },
@@ -55,29 +56,29 @@ var Page = {
     }
   },
 
-  // Puts the parts of the 500 x 350 frame that `rects` name (x, y, width,
-  // height each) on the canvas.
-  present(frame, rects) {
-    for (let r = 0; r < rects.length; r += 4) {
-      const [x, y, width, height] = rects.subarray(r, r + 4);
-      const part = Page.screen.createImageData(width, height);
-      const rgba = part.data;
-      let i = 0;
-      for (let row = y; row < y + height; ++row) {
-        for (let at = row * 500 + x, end = at + width; at < end; ++at, i += 4) {
-          const pixel = frame[at];
-          rgba[i] = pixel >>> 16 & 0xFF;
-          rgba[i + 1] = pixel >>> 8 & 0xFF;
-          rgba[i + 2] = pixel & 0xFF;
-          rgba[i + 3] = 0xFF;
-        }
-      }
-      Page.screen.putImageData(part, x, y);
+  // Puts the parts of the 500 x 350 frame at `frame` in the module's memory
+  // that the `count` rectangles at `rects` name (x, y, width, height each, in
+  // HEAP32's units) on the canvas. The frame holds the canvas's own bytes, so
+  // one ImageData over the memory shows it, made again only when the memory
+  // grew or the frame moved: nothing is made or converted per frame.
+  present(frame, rects, count) {
+    if (!Page.frame || Page.frame.data.buffer !== HEAPU8.buffer || Page.frameAt !== frame) {
+      Page.frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, frame, 500 * 350 * 4), 500, 350);
+      Page.frameAt = frame;
+    }
+    for (let at = rects, end = rects + 4 * count; at < end; at += 4) {
+      const x = HEAP32[at];
+      const y = HEAP32[at + 1];
+      const width = HEAP32[at + 2];
+      const height = HEAP32[at + 3];
+      Page.screen.putImageData(Page.frame, 0, 0, x, y, width, height);
       if (Page.shown) {
         Page.show(x, y, width, height);
       }
     }
   },
+  frame: null,
+  frameAt: 0,
 
   // Runs `callback` after `delay` ms, in place of the one set before; a
   // negative delay only cancels that. A user-blocking task keeps its time
@@ -129,14 +130,16 @@ var Page = {
   },
 
   // The playfield as large as the room that the page's text and controls
-  // leave it holds, counted in device pixels and placed on whole ones. By
-  // the largest whole factor, so that every game pixel stays a crisp square;
-  // on a touch screen, whose size the player cannot change, only while that
-  // fills at least `wholeShare` of the room, and otherwise filling it (see
-  // show). Where not even 1x fits, it shrinks smoothly to fit: dropping
-  // whole rows and columns would lose the one-pixel floor lines and strokes
-  // of the score, while averaging keeps every one.
+  // leave it holds, counted in device pixels and placed on whole ones, where
+  // the game's placement puts it (see place): by the largest whole factor,
+  // so that every game pixel stays a crisp square, or on a touch screen
+  // filling the room (see show). Where not even 1x fits, it shrinks smoothly
+  // to fit: dropping whole rows and columns would lose the one-pixel floor
+  // lines and strokes of the score, while averaging keeps every one.
   fit() {
+    if (!Page.placing) {
+      return;
+    }
     const canvas = Page.screen.canvas;
     const ratio = window.devicePixelRatio || 1;
     const body = document.body;
@@ -161,32 +164,33 @@ var Page = {
     const top = Math.ceil(room.top * ratio);
     const across = Math.max(0, Math.floor(room.right * ratio) - left);
     const down = Math.max(0, Math.floor(room.bottom * ratio) - top);
-    const fits = Math.min(across / canvas.width, down / canvas.height);
-    const whole = Math.floor(fits);
-    const fill = fits < 1 || (touch && whole < Page.wholeShare * fits);
-    const place = {width: fill ? Math.min(across, Math.round(canvas.width * fits)) : canvas.width * whole,
-                   height: fill ? Math.min(down, Math.round(canvas.height * fits)) : canvas.height * whole};
-    place.x = left + Math.floor((across - place.width) / 2);
-    place.y = top + Math.floor((down - place.height) / 2);
+    const at = Page.place(across, down, touch);
+    const place = {x: left + at.x, y: top + at.y, width: at.width, height: at.height};
     canvas.style.left = place.x / ratio + 'px';
     canvas.style.top = place.y / ratio + 'px';
     canvas.style.width = place.width / ratio + 'px';
     canvas.style.height = place.height / ratio + 'px';
-    canvas.classList.toggle('smooth', fits < 1);
-    Page.showAt(fits >= 1 ? place : null, ratio);
+    canvas.classList.toggle('smooth', at.shrunk);
+    Page.showAt(at.shrunk ? null : place, at.up, ratio);
   },
   // Around each touch control, in CSS pixels; the style sheet says the same.
   controlMargin: 8,
-  // Below this share of the room a whole factor leaves a touch screen too
-  // empty: 320 CSS px at 2 device pixels each would show 1x in 78 % of it.
-  wholeShare: 0.8,
+  // Where the game puts the playfield in a room of that many device pixels:
+  // the one placement every binding shows the playfield by.
+  place(width, height, touch) {
+    const at = Module['_novaferry_place'](width, height, touch ? 1 : 0) >> 2;
+    return {x: HEAP32[at], y: HEAP32[at + 1], width: HEAP32[at + 2], height: HEAP32[at + 3],
+            up: HEAP32[at + 5], shrunk: HEAP32[at + 6] !== 0};
+  },
+  // The game's module runs: the page can be laid out.
+  placing: false,
 
   // A browser may place a canvas on whole CSS pixels, which at 1.25, 1.5,
   // 2.625 or 3 device pixels each are not whole device pixels, and then
   // game pixels come out uneven. So #shown covers the window from its
   // corner, one of its pixels to each device pixel, and the playfield is
   // drawn into it at `place`, in device pixels; the null place hides it.
-  showAt(place, ratio) {
+  showAt(place, up, ratio) {
     const canvas = Page.screen.canvas;
     const element = document.getElementById('shown');
     canvas.classList.toggle('under', place !== null);
@@ -199,14 +203,9 @@ var Page = {
     element.style.height = window.innerHeight + 'px';
     element.width = Math.round(window.innerWidth * ratio);
     element.height = Math.round(window.innerHeight * ratio);
-    // Between whole factors, the way emulators keep pixels sharp: enlarged
-    // by a whole factor `up`, each game pixel a block, then smoothed down to
-    // the size shown. Only a game pixel's edges blend, one device pixel wide;
-    // its middle keeps its colour while both samples of the smoothing land in
-    // its block, which a factor above s / (s - 1) for the scale s ensures.
-    const scale = Math.min(place.width / canvas.width, place.height / canvas.height);
-    const up = place.width % canvas.width === 0 ? 1
-      : Math.max(Math.ceil(scale), Math.floor(scale / (scale - 1)) + 1);
+    // Between whole factors, enlarged by the whole factor `up`, each game
+    // pixel a block, then smoothed down to the size shown: only a game
+    // pixel's edges blend, one device pixel wide.
     let enlarged = null;
     if (up > 1) {
       enlarged = Page.shown && Page.shown.up === up ? Page.shown.enlarged : null;
@@ -391,7 +390,10 @@ window.addEventListener('pointerdown', (event) => {
     Page.useTouch();
   }
 }, {capture: true});
-Page.fit();
+Module['onRuntimeInitialized'] = () => {
+  Page.placing = true;
+  Page.fit();
+};
 window.addEventListener('resize', Page.fit);
 Page.screen.canvas.focus();
 // How to play opens over the playfield, never over the touch controls,

@@ -40,6 +40,12 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
   }
 }
 
+// The factor the window opens at on a monitor of `dpi` dots per inch: the
+// monitor's scale rounded to a whole number, halves up, at least 1.
+int factorForDpi(int dpi) {
+  return std::max(1, (dpi + dotsPerInch / 2) / dotsPerInch);
+}
+
 // The outer size of a framed window whose client area shows the playfield at
 // `factor`.
 SIZE framedSize(int factor, UINT dpi) {
@@ -110,29 +116,25 @@ void GameWindow::show(int command) {
 Placement GameWindow::placement() const {
   RECT client{};
   GetClientRect(window_, &client);
-  return placementIn(client.right, client.bottom);
+  return wholePlacement(client.right, client.bottom);
 }
 
 bool GameWindow::playfieldAt(int x, int y, int& px, int& py) const {
-  return novaferry::playfieldAt(placement(), x, y, px, py);
+  const auto pixel = novaferry::playfieldAt(placement(), x, y);
+  if (pixel) {
+    px = (*pixel)[0];
+    py = (*pixel)[1];
+  }
+  return pixel.has_value();
 }
 
 // Only the rows of `area` are handed over, as a bitmap of their own, so that
 // the source's y is never read against the bitmap's height.
 void GameWindow::send(const Rect& area, const Placement& at) {
   bitmap_.bmiHeader.biHeight = -area.h;
-  StretchDIBits(dc_, at.x + area.x * at.factor, at.y + area.y * at.factor, area.w * at.factor,
-                area.h * at.factor, area.x, 0, area.w, area.h, frame_.row(area.y), &bitmap_,
-                DIB_RGB_COLORS, SRCCOPY);
-}
-
-void GameWindow::paintBars(const Placement& at, int width, int height) {
-  const int right = at.x + clientWidth * at.factor;
-  const int bottom = at.y + clientHeight * at.factor;
-  PatBlt(dc_, 0, 0, width, at.y, BLACKNESS);
-  PatBlt(dc_, 0, bottom, width, height - bottom, BLACKNESS);
-  PatBlt(dc_, 0, at.y, at.x, bottom - at.y, BLACKNESS);
-  PatBlt(dc_, right, at.y, width - right, bottom - at.y, BLACKNESS);
+  const Rect to = inWindow(at, area);
+  StretchDIBits(dc_, to.x, to.y, to.w, to.h, area.x, 0, area.w, area.h, frame_.row(area.y),
+                &bitmap_, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void GameWindow::present(const FrameChanges& changes) {
@@ -143,7 +145,11 @@ void GameWindow::present(const FrameChanges& changes) {
   if (whole_) {
     RECT client{};
     GetClientRect(window_, &client);
-    paintBars(at, client.right, client.bottom);
+    for (const Rect& bar : bars(at, client.right, client.bottom)) {
+      if (!bar.empty()) {
+        PatBlt(dc_, bar.x, bar.y, bar.w, bar.h, BLACKNESS);
+      }
+    }
   }
   if (whole_ || changes.all) {
     send(clientArea, at);

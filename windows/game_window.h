@@ -4,7 +4,7 @@
 
 #include "core/canvas.h"
 #include "core/form1.h"
-#include "windows/placement.h"
+#include "core/placement.h"
 
 namespace novaferry {
 
@@ -46,7 +46,6 @@ class GameWindow {
 
  private:
   void send(const Rect& area, const Placement& at);
-  void paintBars(const Placement& at, int width, int height);
   Placement placement() const;
 
   HWND window_ = nullptr;

@@ -103,13 +103,13 @@ async function recordPlay() {
   await page.evaluate(() => {
     window.sent = [];
     const present = Page.present;
-    Page.present = (frame, rects) => {
+    Page.present = (frame, rects, count) => {
       const list = [];
-      for (let r = 0; r < rects.length; r += 4) {
-        list.push(Array.from(rects.subarray(r, r + 4)));
+      for (let at = rects; at < rects + 4 * count; at += 4) {
+        list.push(Array.from(Module.HEAP32.subarray(at, at + 4)));
       }
       window.sent.push(list);
-      present(frame, rects);
+      present(frame, rects, count);
     };
   });
   await page.keyboard.press('Space');

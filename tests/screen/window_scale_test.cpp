@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/placement.h"
 #include "rules/game.h"
 #include "screen/desktop_scale.h"
 #include "screen/event_loop.h"

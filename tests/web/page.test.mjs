@@ -366,28 +366,55 @@ test('after the page was held for 2 s the game goes on with one tick, not a burs
   const {page} = await openGame(browser.context, site.url);
   const devTools = await browser.context.newCDPSession(page);
   await page.keyboard.press('Space');
-  await waitForTaxi(page, 'taxi.x < 200');
-  await page.evaluate(() => window.eyes.watch());
-  await page.waitForTimeout(50);
+  // The page holds itself in the frame that sees the taxi fly left of 200,
+  // well short of the wall: from here, a busy machine could let it reach the
+  // wall before a pause sent from here took hold.
   await devTools.send('Debugger.enable');
   const paused = new Promise((held) => devTools.once('Debugger.paused', held));
-  await devTools.send('Debugger.pause');
-  await paused;
+  await page.evaluate(() => {
+    window.eyes.watch();
+    const hold = () => {
+      const taxi = window.eyes.frames.at(-1)?.taxi;
+      if (taxi && taxi.x < 200) {
+        debugger;  // eslint-disable-line no-debugger
+        return;
+      }
+      requestAnimationFrame(hold);
+    };
+    requestAnimationFrame(hold);
+  });
+  const held = await Promise.race([paused.then(() => true),
+                                   new Promise((late) => setTimeout(() => late(false), 20000))]);
+  if (!held) {
+    const frames = await page.evaluate(() => window.eyes.frames.slice(-5));
+    assert.fail(`the page never saw the taxi fly left of 200 within 20 s; its last frames: ` +
+                frames.map((frame) => JSON.stringify(frame)).join('; '));
+  }
   await new Promise((resume) => setTimeout(resume, 2000));
   await devTools.send('Debugger.resume');
   await devTools.send('Debugger.disable');
-  await page.waitForTimeout(200);
-  const frames = await page.evaluate(() => {
-    window.eyes.stop();
-    return window.eyes.frames;
-  });
-  const resumed = frames.findIndex((frame, i) => i > 0 && frame.time - frames[i - 1].time > 1500);
-  assert.ok(resumed > 0, 'the page was held');
+  // The first frame after the stall comes when the machine lets it.
+  const stalled = (frames) => frames.findIndex((frame, i) => i > 0 && frame.time - frames[i - 1].time > 1500);
+  const seen = (frames) => frames.map((frame) => `${frame.time.toFixed(0)} ms: ` +
+                                      (frame.taxi ? `taxi at ${frame.taxi.x}` : 'no taxi')).join('; ');
+  let frames = [];
+  for (const giveUp = Date.now() + 20000; Date.now() < giveUp;) {
+    frames = await page.evaluate(() => window.eyes.frames);
+    if (stalled(frames) > 0) {
+      break;
+    }
+    await page.waitForTimeout(100);
+  }
+  await page.evaluate(() => window.eyes.stop());
+  const resumed = stalled(frames);
+  assert.ok(resumed > 0, `no frame came 1.5 s after another within 20 s of the stall: ${seen(frames)}`);
+  const around = seen(frames.slice(Math.max(0, resumed - 3), resumed + 3));
   const [before, after] = [frames[resumed - 1].taxi, frames[resumed].taxi];
+  assert.ok(before && after, `the taxi on either side of the stall: ${around}`);
   // One tick for the stall, and at most a frame's worth on either side of it.
   const ticks = (before.x - after.x) / 5;
-  assert.ok(ticks <= 4, `${ticks} ticks ran across the stall`);
-  assert.ok(after.x > 60, 'the taxi had not flown on to the wall');
+  assert.ok(ticks <= 4, `${ticks} ticks ran across the stall: ${around}`);
+  assert.ok(after.x > 60, `the taxi had not flown on to the wall: ${around}`);
   await page.close();
 });
 
