@@ -1,7 +1,5 @@
 #include "core/game_timers.h"
 
-#include <algorithm>
-
 namespace novaferry {
 
 TickTime nextDeadline(TickTime deadline, TickTime now, TickDuration period) {
@@ -27,8 +25,7 @@ int GameTimers::millisecondsToWait(TickTime now) const {
   int wait = -1;
   for (const TickTimer& t : timers_) {
     if (t.running()) {
-      const int until = millisecondsUntil(t.deadline(), now);
-      wait = wait < 0 ? until : std::min(wait, until);
+      wait = earlierWait(wait, millisecondsUntil(t.deadline(), now));
     }
   }
   return wait;

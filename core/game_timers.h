@@ -32,6 +32,11 @@ TickTime nextDeadline(TickTime deadline, TickTime now, TickDuration period);
 // never ends before it; 0 when it has passed.
 int millisecondsUntil(TickTime deadline, TickTime now);
 
+// The earlier of two waits in milliseconds, each -1 for none.
+constexpr int earlierWait(int a, int b) {
+  return a < 0 || b < 0 ? (a < b ? b : a) : (a < b ? a : b);
+}
+
 // One interval timer paced by an absolute deadline.
 class TickTimer {
  public:

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "core/game_timers.h"
+#include "core/key_codes.h"
 #include "core/key_repeat.h"
 
 namespace novaferry {
 
 // Which of the four arrows, Left, Up, Right and Down, a control holds: bit i
-// is the arrow whose desktop key code is 37 + i.
+// is the arrow whose desktop key code is Left's + i.
 using Arrows = std::bitset<4>;
 inline constexpr std::uint16_t arrowKeyCode(std::size_t arrow) {
-  return static_cast<std::uint16_t>(37 + arrow);
+  return static_cast<std::uint16_t>(leftKey + arrow);
 }
 
 // The arrows a stick holds, from what it held and its push along each axis,

@@ -1,13 +1,12 @@
 #include "core/session.h"
 
+#include "core/key_codes.h"
+
 namespace novaferry {
 namespace {
 
 bool closesTheBox(std::uint16_t keyCode) {
-  constexpr std::uint16_t enter = 13;
-  constexpr std::uint16_t escape = 27;
-  constexpr std::uint16_t space = 32;
-  return keyCode == enter || keyCode == escape || keyCode == space;
+  return keyCode == enterKey || keyCode == escapeKey || keyCode == spaceKey;
 }
 
 bool on(const Rect& area, int x, int y) {

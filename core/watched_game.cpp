@@ -1,6 +1,7 @@
 #include "core/watched_game.h"
 
 #include "core/form1.h"
+#include "core/key_codes.h"
 
 namespace novaferry {
 
@@ -33,15 +34,12 @@ WatchedGame::WatchedGame(Session& session, std::vector<RecordedLine> lines, Tick
     : playback_(session, std::move(lines), now) {}
 
 void WatchedGame::keyDown(std::uint16_t keyCode, TickTime now) {
-  constexpr std::uint16_t enter = 13;
-  constexpr std::uint16_t escape = 27;
-  constexpr std::uint16_t space = 32;
   if (!active_) {
     return;
   }
-  if (keyCode == space && !playback_.ended()) {
+  if (keyCode == spaceKey && !playback_.ended()) {
     playback_.setPaused(!playback_.paused(), now);
-  } else if ((keyCode == enter || keyCode == escape) && playback_.ended()) {
+  } else if ((keyCode == enterKey || keyCode == escapeKey) && playback_.ended()) {
     playback_.leave();
     active_ = false;
   }

@@ -10,29 +10,17 @@
 namespace novaferry {
 namespace {
 
-// A click on the playfield, in the window's pixels: only the game-over box's
-// button answers one.
+// A click of the main button, in the window's pixels: a point off the
+// playfield is one the playfield never holds.
 void pointer(Desktop& desktop, const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) {
     return;
   }
   const auto at = desktop.window.playfieldAt(button.x, button.y);
-  if (!at) {
-    return;
-  }
-  if (button.type == SDL_MOUSEBUTTONDOWN) {
-    desktop.session.pointerDown(at->x, at->y);
-  } else {
-    desktop.session.pointerUp(at->x, at->y);
-  }
+  desktop.input.pointer(button.type == SDL_MOUSEBUTTONDOWN, at ? at->x : -1, at ? at->y : -1,
+                        false);
 }
 
-Watching* watching(Desktop& desktop) {
-  return desktop.watching != nullptr && desktop.watching->active() ? desktop.watching : nullptr;
-}
-
-// A game nobody can see waits: no tick runs while the window is minimized,
-// and once shown again it goes on with one tick, as after any stall.
 bool minimized(Desktop& desktop) {
   return (SDL_GetWindowFlags(desktop.window.window()) & SDL_WINDOW_MINIMIZED) != 0;
 }
@@ -41,17 +29,13 @@ bool minimized(Desktop& desktop) {
 
 void runEvents(Desktop& desktop, EventInbox& inbox) {
   for (;;) {
-    desktop.present();
-    const TickTime now = std::chrono::steady_clock::now();
-    int wait = -1;
-    if (Watching* shown = watching(desktop)) {
-      wait = minimized(desktop) ? -1 : shown->millisecondsToWait(now);
-    } else {
-      wait = desktop.gamepads.runDue(
-          desktop.session, now,
-          minimized(desktop) ? -1 : desktop.form.timers().millisecondsToWait(now));
+    if (desktop.watching != nullptr) {
+      desktop.watching->showTitle();
     }
-    if (!runPass(desktop, inbox, wait)) {
+    desktop.present();
+    desktop.input.shown(!minimized(desktop));
+    if (!runPass(desktop, inbox,
+                 desktop.input.millisecondsToWait(std::chrono::steady_clock::now()))) {
       return;
     }
   }
@@ -62,55 +46,41 @@ bool runPass(Desktop& desktop, EventInbox& inbox, int milliseconds) {
   if (inbox.windowLost()) {
     throw std::runtime_error("lost the display (the window was destroyed)");
   }
-  for (const SDL_Event& key : inbox.keys()) {
+  for (const SDL_Event& event : inbox.keys()) {
     if (inbox.quitRequested()) {
       return false;
     }
-    // An Alt held when the box opened belonged to the game that ended.
-    if (desktop.form.boxOpen()) {
-      desktop.heldAlt.forget();
+    const Key key = keyOf(event.key);
+    if (event.type == SDL_KEYUP) {
+      desktop.input.keyUp(key);
+    } else if (desktop.input.keyDown(key).toggleFullscreen) {
+      desktop.window.toggleFullscreen();
     }
-    desktop.heldAlt.take(key.key, altRoleOf(key.key), [&desktop](const SDL_KeyboardEvent& down) {
-      if (windowCommand(desktop.window, down)) {
-        return;
-      }
-      if (Watching* shown = watching(desktop)) {
-        shown->keyDown(keyCodeOf(down.keysym.sym));
-      } else {
-        desktop.session.keyDown(keyCodeOf(down.keysym.sym), shiftStateOf(down.keysym.mod));
-      }
-    });
   }
   if (inbox.quitRequested()) {
     return false;
   }
   for (const SDL_Event& event : inbox.others()) {
-    if (watching(desktop) == nullptr) {
-      desktop.gamepads.handle(event, desktop.session);
-    }
+    desktop.gamepads.handle(event, desktop.input);
     switch (event.type) {
       case SDL_WINDOWEVENT:
         windowChanged(desktop.window, event.window);
+        // SDL then holds back the controllers' presses too.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          desktop.input.focus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        // A watched game's box closes when the recording goes on.
-        if (watching(desktop) == nullptr) {
-          pointer(desktop, event.button);
-        }
+        pointer(desktop, event.button);
         break;
       default:
         break;
     }
   }
-  if (minimized(desktop)) {
-    return true;
-  }
-  if (Watching* shown = watching(desktop)) {
-    shown->runDue(std::chrono::steady_clock::now());
-  } else {
-    desktop.session.runDue(std::chrono::steady_clock::now());
-  }
+  desktop.input.shown(!minimized(desktop));
+  desktop.input.runDue(std::chrono::steady_clock::now());
   return true;
 }
 

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Watching> watching;
     if (options.watch) {
       watching = std::make_unique<Watching>(desktop, std::move(recorded));
+      desktop.input.watch(&watching->game());
       desktop.watching = watching.get();
     }
     desktop.window.show();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "core/key_codes.h"
@@ -9,25 +10,72 @@
 namespace novaferry {
 namespace {
 
-// SDL's keys and the desktop key codes the rules read for them.
-constexpr auto keyCodes = std::to_array<std::pair<SDL_Keycode, std::uint16_t>>({
-    {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},           {SDLK_RETURN, 13},
-    {SDLK_KP_ENTER, 13},      {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},
-    {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},        {SDLK_LALT, 18},
-    {SDLK_RALT, 18},          {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},        {SDLK_SPACE, 32},        {SDLK_PAGEUP, 33},
-    {SDLK_PAGEDOWN, 34},      {SDLK_END, 35},          {SDLK_HOME, 36},
-    {SDLK_LEFT, 37},          {SDLK_UP, 38},           {SDLK_RIGHT, 39},
-    {SDLK_DOWN, 40},          {SDLK_PRINTSCREEN, 44},  {SDLK_INSERT, 45},
-    {SDLK_DELETE, 46},        {SDLK_LGUI, 91},         {SDLK_RGUI, 92},
-    {SDLK_APPLICATION, 93},   {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},
-    {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},  {SDLK_SEMICOLON, 186},
-    {SDLK_EQUALS, 187},       {SDLK_COMMA, 188},       {SDLK_MINUS, 189},
-    {SDLK_PERIOD, 190},       {SDLK_SLASH, 191},       {SDLK_BACKQUOTE, 192},
-    {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},   {SDLK_RIGHTBRACKET, 221},
-    {SDLK_QUOTE, 222},        {SDLK_KP_0, 96},
+// SDL's keys, named as the browser names them: the core's one table gives
+// their codes, here at compile time.
+constexpr auto sdlKeys = std::to_array<std::pair<SDL_Keycode, std::string_view>>({
+    {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_TAB, "Tab"},
+    {SDLK_RETURN, "Enter"},
+    {SDLK_KP_ENTER, "NumpadEnter"},
+    {SDLK_LSHIFT, "ShiftLeft"},
+    {SDLK_RSHIFT, "ShiftRight"},
+    {SDLK_LCTRL, "ControlLeft"},
+    {SDLK_RCTRL, "ControlRight"},
+    {SDLK_LALT, "AltLeft"},
+    {SDLK_RALT, "AltRight"},
+    {SDLK_PAUSE, "Pause"},
+    {SDLK_CAPSLOCK, "CapsLock"},
+    {SDLK_ESCAPE, "Escape"},
+    {SDLK_SPACE, "Space"},
+    {SDLK_PAGEUP, "PageUp"},
+    {SDLK_PAGEDOWN, "PageDown"},
+    {SDLK_END, "End"},
+    {SDLK_HOME, "Home"},
+    {SDLK_LEFT, "ArrowLeft"},
+    {SDLK_UP, "ArrowUp"},
+    {SDLK_RIGHT, "ArrowRight"},
+    {SDLK_DOWN, "ArrowDown"},
+    {SDLK_PRINTSCREEN, "PrintScreen"},
+    {SDLK_INSERT, "Insert"},
+    {SDLK_DELETE, "Delete"},
+    {SDLK_LGUI, "MetaLeft"},
+    {SDLK_RGUI, "MetaRight"},
+    {SDLK_APPLICATION, "ContextMenu"},
+    {SDLK_KP_MULTIPLY, "NumpadMultiply"},
+    {SDLK_KP_PLUS, "NumpadAdd"},
+    {SDLK_KP_MINUS, "NumpadSubtract"},
+    {SDLK_KP_PERIOD, "NumpadDecimal"},
+    {SDLK_KP_DIVIDE, "NumpadDivide"},
+    {SDLK_NUMLOCKCLEAR, "NumLock"},
+    {SDLK_SCROLLLOCK, "ScrollLock"},
+    {SDLK_SEMICOLON, "Semicolon"},
+    {SDLK_EQUALS, "Equal"},
+    {SDLK_COMMA, "Comma"},
+    {SDLK_MINUS, "Minus"},
+    {SDLK_PERIOD, "Period"},
+    {SDLK_SLASH, "Slash"},
+    {SDLK_BACKQUOTE, "Backquote"},
+    {SDLK_LEFTBRACKET, "BracketLeft"},
+    {SDLK_BACKSLASH, "Backslash"},
+    {SDLK_RIGHTBRACKET, "BracketRight"},
+    {SDLK_QUOTE, "Quote"},
+    {SDLK_KP_0, "Numpad0"},
 });
+
+template <std::size_t n>
+constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, n> codesOf(
+    const std::array<std::pair<SDL_Keycode, std::string_view>, n>& named) {
+  std::array<std::pair<SDL_Keycode, std::uint16_t>, n> codes{};
+  for (std::size_t i = 0; i < n; ++i) {
+    codes[i] = {named[i].first, desktopKeyCode(named[i].second)};
+  }
+  return codes;
+}
+
+constexpr auto keyCodes = codesOf(sdlKeys);
+static_assert(std::none_of(keyCodes.begin(), keyCodes.end(),
+                           [](const auto& entry) { return entry.second == 0; }),
+              "every SDL key of the table has a name in the core's table");
 
 }  // namespace
 
@@ -56,6 +104,10 @@ std::uint16_t keyCodeOf(SDL_Keycode key) {
 std::uint16_t shiftStateOf(Uint16 modifiers) {
   return desktopShiftState(
       {(modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0, (modifiers & KMOD_ALT) != 0});
+}
+
+Key keyOf(const SDL_KeyboardEvent& key) {
+  return Key{keyCodeOf(key.keysym.sym), shiftStateOf(key.keysym.mod), key.repeat != 0};
 }
 
 }  // namespace novaferry

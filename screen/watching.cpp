@@ -34,16 +34,6 @@ Watching::Watching(Desktop& desktop, std::vector<RecordedLine> lines)
   showTitle();
 }
 
-void Watching::keyDown(std::uint16_t keyCode) {
-  game_.keyDown(keyCode, steadyNow());
-  showTitle();
-}
-
-void Watching::runDue(TickTime now) {
-  game_.runDue(now);
-  showTitle();
-}
-
 void Watching::showTitle() {
   const std::string title = game_.title();
   if (title != shownTitle_) {

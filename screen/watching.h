@@ -14,19 +14,16 @@ namespace novaferry {
 std::vector<RecordedLine> readRecordingFile(const std::string& path);
 
 // The core's watched game in the desktop's window, its mark in the title.
+// The core's input gives it the keys and the time.
 class Watching {
  public:
   Watching(Desktop& desktop, std::vector<RecordedLine> lines);
 
-  // Whether the recording still has the window.
-  bool active() const { return game_.active(); }
-  void keyDown(std::uint16_t keyCode);
-  void runDue(TickTime now);
-  int millisecondsToWait(TickTime now) const { return game_.millisecondsToWait(now); }
-
- private:
+  WatchedGame& game() { return game_; }
+  // Puts where the recording stands in the window's title.
   void showTitle();
 
+ private:
   Desktop& desktop_;
   WatchedGame game_;
   std::string shownTitle_;

@@ -34,7 +34,8 @@ EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
 EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, int recorded, int watch,
-                       void* data), {
+                       void* data, int start, int ok, int none), {
+  Page.roles = {start, ok, none};
   Page.listen({
     pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
     touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
@@ -111,7 +112,8 @@ void toggleFullscreen() {
 void listen(const Listeners& listeners) {
   jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
            tableIndexOf(listeners.touchButton), tableIndexOf(listeners.recorded),
-           tableIndexOf(listeners.watch), listeners.data);
+           tableIndexOf(listeners.watch), listeners.data, static_cast<int>(ButtonRole::start),
+           static_cast<int>(ButtonRole::ok), static_cast<int>(ButtonRole::none));
 }
 
 void showTitle(std::string_view title) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/form1.h"
+#include "core/input.h"
 #include "core/picture_table.h"
 #include "core/pixels.h"
 
@@ -44,8 +45,8 @@ void listen(const Listeners& listeners);
 // The page's title: the game's caption, marked while a recording is watched.
 void showTitle(std::string_view title);
 
-// What the touch button does now, which its label says.
-enum class ButtonRole { start, ok, none };
+// What the touch button does now, which its label says; the page reads the
+// roles' values from here (`Page.roles`), set as it is first listened to.
 void showButtonRole(ButtonRole role);
 
 }  // namespace novaferry::page

@@ -5,8 +5,10 @@ var Page = {
   loading: [],
   pictures: [],
   screen: null,
-  // What the game listens to the page's controls with, once it runs.
+  // What the game listens to the page's controls with, once it runs, and
+  // the values of the touch button's roles, which the game names.
   listeners: null,
+  roles: null,
 
   // Decoded by the browser as stored: no colour conversion, no premultiplying.
   picture(id, url) {
@@ -81,8 +83,7 @@ var Page = {
   // Runs `callback` after `delay` ms, in place of the one set before; a
   // negative delay only cancels that. A user-blocking task keeps its time
   // while the page handles keys, when a plain timer can be put off by tens of
-  // milliseconds. A hidden page waits until it is shown again: to the game
-  // that is a stall, after which it goes on with one tick.
+  // milliseconds. While the page is hidden the game asks for no wake-up.
   wake(delay, callback) {
     if (Page.waking) {
       Page.waking.abort();
@@ -92,18 +93,11 @@ var Page = {
     if (delay < 0) {
       return;
     }
-    const run = () => {
-      if (document.hidden) {
-        document.addEventListener('visibilitychange', run, {once: true, signal: waking.signal});
-      } else {
-        callback();
-      }
-    };
     if (window.scheduler && window.scheduler.postTask) {
-      scheduler.postTask(run, {priority: 'user-blocking', delay, signal: waking.signal})
+      scheduler.postTask(callback, {priority: 'user-blocking', delay, signal: waking.signal})
         .catch(() => {});
     } else {
-      const timer = setTimeout(run, delay);
+      const timer = setTimeout(callback, delay);
       waking.signal.addEventListener('abort', () => clearTimeout(timer));
     }
   },
@@ -131,8 +125,8 @@ var Page = {
 
   showButtonRole(role) {
     const button = document.getElementById('button');
-    button.textContent = role === 1 ? 'OK' : 'start';
-    button.classList.toggle('idle', role === 2);
+    button.textContent = role === Page.roles.ok ? 'OK' : 'start';
+    button.classList.toggle('idle', role === Page.roles.none);
   },
 
   // The playfield as large as the room that the page's text and controls

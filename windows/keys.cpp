@@ -11,18 +11,15 @@ bool held(int virtualKey) {
 
 }  // namespace
 
-KeyPress keyPressOf(WPARAM virtualKey, LPARAM flags) {
-  constexpr LPARAM wasDown = LPARAM{1} << 30;
-  return KeyPress{static_cast<std::uint16_t>(virtualKey),
-                  desktopShiftState(Modifiers{held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)}),
-                  (flags & wasDown) != 0};
-}
+// Virtual-key codes are the game's key codes: the keys the core reads agree.
+static_assert(VK_RETURN == enterKey && VK_MENU == altKey && VK_ESCAPE == escapeKey &&
+              VK_SPACE == spaceKey && VK_LEFT == leftKey && VK_DOWN == downKey && VK_F11 == f11Key);
 
-AltRole altRoleOf(const KeyPress& key) {
-  if (key.keyCode == VK_MENU) {
-    return AltRole::altDown;
-  }
-  return key.keyCode == VK_RETURN && (key.shift & 4) != 0 ? AltRole::enterWithAlt : AltRole::other;
+Key keyOf(WPARAM virtualKey, LPARAM flags) {
+  constexpr LPARAM wasDown = LPARAM{1} << 30;
+  return Key{static_cast<std::uint16_t>(virtualKey),
+             desktopShiftState(Modifiers{held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)}),
+             (flags & wasDown) != 0};
 }
 
 }  // namespace novaferry

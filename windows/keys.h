@@ -4,19 +4,12 @@
 
 #include <cstdint>
 
-#include "core/held_alt.h"
+#include "core/input.h"
 
 namespace novaferry {
 
-// A WM_KEYDOWN or WM_SYSKEYDOWN: its virtual-key code is the rules' key code.
-struct KeyPress {
-  std::uint16_t keyCode = 0;
-  std::uint16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt, as the keyboard is now
-  bool repeat = false;      // the key was down already
-};
-
-KeyPress keyPressOf(WPARAM virtualKey, LPARAM flags);
-
-AltRole altRoleOf(const KeyPress& key);
+// A key message in the game's terms: its virtual-key code is the rules' key
+// code, the modifiers as the keyboard is now.
+Key keyOf(WPARAM virtualKey, LPARAM flags);
 
 }  // namespace novaferry

@@ -143,6 +143,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     if (options.watch) {
       watched.emplace(game.session, std::move(recorded), steadyNow());
       game.watched = &*watched;
+      game.input.watch(&*watched);
     }
     game.present();
     game.window.show(show);

@@ -5,18 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "core/key_codes.h"
-#include "windows/recording_file.h"
-
 namespace novaferry {
 namespace {
 
-WatchedGame* watching(WindowsGame& game) {
-  return game.watched != nullptr && game.watched->active() ? game.watched : nullptr;
-}
-
-// A game nobody can see waits: no tick runs while the window is minimized,
-// and once shown again it goes on with one tick, as after any stall.
+// A game nobody can see waits (the core's input runs no tick then).
 bool minimized(WindowsGame& game) {
   return IsIconic(game.window.handle()) != FALSE;
 }
@@ -25,34 +17,8 @@ WindowsGame* gameOf(HWND window) {
   return reinterpret_cast<WindowsGame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void keyDown(WindowsGame& game, const KeyPress& key) {
-  // An Alt held when the box opened belonged to the game that ended.
-  if (game.form.boxOpen()) {
-    game.heldAlt.forget();
-  }
-  game.heldAlt.take(key, altRoleOf(key), [&game](const KeyPress& down) {
-    if (WatchedGame* shown = watching(game); shown && !isWindowKey(down.keyCode, down.shift)) {
-      shown->keyDown(down.keyCode, std::chrono::steady_clock::now());
-    } else if (!isWindowKey(down.keyCode, down.shift)) {
-      game.session.keyDown(down.keyCode, down.shift);
-    } else if (!down.repeat) {
-      // A held F11 or Alt+Enter toggles once.
-      game.window.toggleFullscreen();
-    }
-  });
-}
-
-void altUp(WindowsGame& game) {
-  if (game.form.boxOpen() || watching(game) != nullptr) {
-    game.heldAlt.forget();
-  } else {
-    game.heldAlt.take(KeyPress{}, AltRole::altUp, [&game](const KeyPress& down) {
-      game.session.keyDown(down.keyCode, down.shift);
-    });
-  }
-}
-
-// A click on the playfield: only the game-over box's button answers one.
+// A click, in the window's pixels: a point off the playfield is one the
+// playfield never holds.
 void pointer(WindowsGame& game, UINT message, LPARAM at) {
   int x = -1;
   int y = -1;
@@ -62,11 +28,10 @@ void pointer(WindowsGame& game, UINT message, LPARAM at) {
   }
   if (message == WM_LBUTTONDOWN) {
     SetCapture(game.window.handle());
-    game.session.pointerDown(x, y);
   } else {
     ReleaseCapture();
-    game.session.pointerUp(x, y);
   }
+  game.input.pointer(message == WM_LBUTTONDOWN, x, y, false);
 }
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -82,7 +47,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      keyDown(*game, keyPressOf(w, l));
+      if (game->input.keyDown(keyOf(w, l)).toggleFullscreen) {
+        game->window.toggleFullscreen();
+      }
       // Alt+F4 closes the window, as everywhere.
       if (message == WM_SYSKEYDOWN && w == VK_F4) {
         break;
@@ -90,9 +57,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      if (w == VK_MENU) {
-        altUp(*game);
-      }
+      game->input.keyUp(keyOf(w, l));
       // Alt alone would open the window menu and hold the game up.
       return 0;
     case WM_SYSCHAR:
@@ -104,10 +69,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      // A watched game's box closes when the recording goes on.
-      if (watching(*game) == nullptr) {
-        pointer(*game, message, l);
-      }
+      pointer(*game, message, l);
       return 0;
     case WM_PAINT:
       game->window.paint();
@@ -124,7 +86,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       game->window.dpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
     case WM_ACTIVATE:
-      game->gamepads.setActive(LOWORD(w) != WA_INACTIVE);
+      game->input.focus(LOWORD(w) != WA_INACTIVE);
       break;
     case WM_DEVICECHANGE:
       game->gamepads.lookAgain();
@@ -172,13 +134,8 @@ int runEvents(WindowsGame& game) {
   for (;;) {
     game.present();
     const TickTime now = std::chrono::steady_clock::now();
-    int wait = -1;
-    if (WatchedGame* shown = watching(game)) {
-      wait = minimized(game) ? -1 : shown->millisecondsToWait(now);
-    } else {
-      wait = game.gamepads.runDue(
-          game.session, now, minimized(game) ? -1 : game.form.timers().millisecondsToWait(now));
-    }
+    const int wait =
+        earlierWait(game.gamepads.read(game.input, now), game.input.millisecondsToWait(now));
     MsgWaitForMultipleObjectsEx(0, nullptr, wait < 0 ? INFINITE : static_cast<DWORD>(wait),
                                 QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     MSG message;
@@ -189,14 +146,8 @@ int runEvents(WindowsGame& game) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    if (minimized(game)) {
-      continue;
-    }
-    if (WatchedGame* shown = watching(game)) {
-      shown->runDue(std::chrono::steady_clock::now());
-    } else {
-      game.session.runDue(std::chrono::steady_clock::now());
-    }
+    game.input.shown(!minimized(game));
+    game.input.runDue(std::chrono::steady_clock::now());
   }
 }
 

@@ -44,9 +44,13 @@ class GamepadTest : public ScreenTest {
     runPass(desktop, inbox, 0);
   }
 
-  // Whether an arrow is held and repeating.
+  // Whether an arrow is held and repeating: with the timers stopped, only a
+  // repeat wakes the game.
   bool repeating() {
-    return desktop.gamepads.runDue(desktop.session, std::chrono::steady_clock::now(), -1) >= 0;
+    const TickTime now = std::chrono::steady_clock::now();
+    form.timers().setInterval(TimerId::Timer1, 0, now);
+    form.timers().setInterval(TimerId::Timer2, 0, now);
+    return desktop.input.millisecondsToWait(now) >= 0;
   }
 
   // The taxi stands still where the left shaft meets the top floor, where
@@ -107,7 +111,7 @@ TEST_F(GamepadTest, APadPluggedInBeforeTheStartIsPlayed) {
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    gamepads.handle(event, desktop.session);
+    gamepads.handle(event, desktop.input);
   }
   EXPECT_EQ(game.state().started, 1);
 }

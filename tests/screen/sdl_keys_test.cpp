@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "core/key_codes.h"
 
 namespace novaferry {
 namespace {
@@ -21,6 +26,33 @@ TEST(SdlKeys, KeysBecomeTheDesktopsKeyCodes) {
   };
   for (const auto& [key, code] : cases) {
     EXPECT_EQ(keyCodeOf(key), code) << SDL_GetKeyName(key);
+  }
+}
+
+// The named keys are written in the browser's names (checked as the table is
+// built); the runs of letters, digits and function keys are counted, here
+// against the browser's names one by one.
+TEST(SdlKeys, EveryKeyHasTheCodeTheBrowsersNameForItHas) {
+  std::vector<std::pair<SDL_Keycode, std::string>> keys;
+  const auto run = [&keys](SDL_Keycode first, const char* prefix, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%s%d", prefix, i);
+      keys.emplace_back(first + (i - from), name);
+    }
+  };
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const char name[] = {'K', 'e', 'y', c, '\0'};
+    keys.emplace_back(SDLK_a + (c - 'A'), name);
+  }
+  run(SDLK_0, "Digit", 0, 9);
+  run(SDLK_KP_1, "Numpad", 1, 9);
+  run(SDLK_KP_0, "Numpad", 0, 0);
+  run(SDLK_F1, "F", 1, 12);
+  run(SDLK_F13, "F", 13, 24);
+  for (const auto& [key, name] : keys) {
+    EXPECT_NE(desktopKeyCode(name), 0) << name;
+    EXPECT_EQ(keyCodeOf(key), desktopKeyCode(name)) << name;
   }
 }
 
