@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace novaferry {
@@ -104,6 +105,31 @@ std::optional<CommandLineAnswer> readCommandLine(const std::vector<std::string>&
     return refuse("--force goes with --record");
   }
   return std::nullopt;
+}
+
+std::string helpText(std::string_view gamepads, std::string_view exitStatus) {
+  std::string text =
+      "Usage: novaferry [OPTION]\n"
+      "Fly a taxi through a building at night: a small arcade game in a window.\n"
+      "\n"
+      "      --record FILE  play as usual and write every game into FILE\n"
+      "      --force        let --record write over a FILE that exists\n"
+      "      --watch FILE   show the games recorded in FILE; Space pauses them,\n"
+      "                     Escape or Enter at the end goes back to playing\n"
+      "      --help         display this help and exit\n"
+      "      --version      output version information and exit\n"
+      "\n"
+      "Any key starts a game; Up, Down, Left and Right steer; F11 or Alt+Enter\n"
+      "toggles fullscreen. Enter, Space, Escape or a click on OK closes the\n";
+  text.append(gamepads).append("\n").append(exitStatus);
+  return text;
+}
+
+std::string versionText() {
+  return "novaferry " NOVAFERRY_VERSION
+         "\n"
+         "Copyright (c) 2026 The NOVAFERRY developers\n"
+         "MIT License: you may use, copy, change and share it; it comes with no warranty.\n";
 }
 
 }  // namespace novaferry

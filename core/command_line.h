@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace novaferry {
@@ -28,5 +29,11 @@ struct CommandLineAnswer {
 // program ends there, nothing when it is to play with `options`.
 std::optional<CommandLineAnswer> readCommandLine(const std::vector<std::string>& arguments,
                                                  GameOptions& options);
+
+// The answer to --help: the options and the keys, then what the binding says
+// of its gamepads and of its exit statuses.
+std::string helpText(std::string_view gamepads, std::string_view exitStatus);
+// The answer to --version.
+std::string versionText();
 
 }  // namespace novaferry

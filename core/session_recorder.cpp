@@ -21,6 +21,16 @@ std::string randomText(float r) {
   return std::string(text, static_cast<std::size_t>(n));
 }
 
+RecordingRefused recordingExists(const std::string& path) {
+  return {"the recording '" + path + "' exists; --force writes over it"};
+}
+
+RecordingRefused recordingNotCreated(const std::string& path, const std::string& reason) {
+  std::string why = "cannot create the recording '";
+  why.append(path).append("': ").append(reason);
+  return {why};
+}
+
 SessionRecorder::SessionRecorder(RecordingSink& sink) : sink_(sink) {
   sink_.write(std::string("# ") + form1Caption + "\n");
 }

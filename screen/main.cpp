@@ -31,16 +31,6 @@ int fail(const std::string& why, int status = 1) {
   return status;
 }
 
-// The session written into a file as it is played (--record); what is still
-// held back is written when the game closes, however it closes.
-struct Recording {
-  Recording(const std::string& path, bool force) : file(path, force) {}
-  ~Recording() { recorder.flush(); }
-
-  novaferry::RecordingFile file;
-  novaferry::SessionRecorder recorder{file};
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,11 +40,11 @@ int main(int argc, char** argv) {
     return *answered;
   }
   // A recording that cannot be made or watched is said before any window opens.
-  std::unique_ptr<Recording> recording;
+  std::unique_ptr<FileRecording<RecordingFile>> recording;
   std::vector<RecordedLine> recorded;
   try {
     if (options.record) {
-      recording = std::make_unique<Recording>(*options.record, options.force);
+      recording = std::make_unique<FileRecording<RecordingFile>>(*options.record, options.force);
     }
     if (options.watch) {
       recorded = readRecordingFile(*options.watch);

@@ -17,9 +17,9 @@ RecordingFile::RecordingFile(const std::string& path, bool force) : path_(path) 
   if (fd_ < 0) {
     const int error = errno;
     if (error == EEXIST) {
-      throw RecordingRefused{"the recording '" + path + "' exists; --force writes over it"};
+      throw recordingExists(path);
     }
-    throw RecordingRefused{"cannot create the recording '" + path + "': " + std::strerror(error)};
+    throw recordingNotCreated(path, std::strerror(error));
   }
 }
 

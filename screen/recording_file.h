@@ -27,9 +27,4 @@ class RecordingFile : public RecordingSink {
   int fd_;
 };
 
-// Why a recording cannot be made, in one line.
-struct RecordingRefused {
-  std::string why;
-};
-
 }  // namespace novaferry

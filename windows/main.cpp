@@ -1,8 +1,7 @@
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -15,32 +14,6 @@
 #include "windows/windows_game.h"
 
 namespace {
-
-constexpr const char* help =
-    "Usage: novaferry [OPTION]\n"
-    "Fly a taxi through a building at night: a small arcade game in a window.\n"
-    "\n"
-    "      --record FILE  play as usual and write every game into FILE\n"
-    "      --force        let --record write over a FILE that exists\n"
-    "      --watch FILE   show the games recorded in FILE; Space pauses them,\n"
-    "                     Escape or Enter at the end goes back to playing\n"
-    "      --help         display this help and exit\n"
-    "      --version      output version information and exit\n"
-    "\n"
-    "Any key starts a game; Up, Down, Left and Right steer; F11 or Alt+Enter\n"
-    "toggles fullscreen. Enter, Space, Escape or a click on OK closes the\n"
-    "game-over box. An XInput gamepad's d-pad and left stick steer too, and A,\n"
-    "B, X, Y and Start start a game and close the box.\n"
-    "\n"
-    "Exit status: 0 when the window is closed; 1 when the game cannot start;\n"
-    "2 for an unknown option or an argument, a recording that cannot be created\n"
-    "or one that cannot be read or played.\n";
-
-constexpr const char* version =
-    "novaferry " NOVAFERRY_VERSION
-    "\n"
-    "Copyright (c) 2026 The NOVAFERRY developers\n"
-    "MIT License: you may use, copy, change and share it; it comes with no warranty.\n";
 
 // A game started from the Start menu has no console: the reason goes to a box
 // as well as to standard error.
@@ -68,7 +41,7 @@ int refuse(const std::string& why) {
   return 2;
 }
 
-int answer(const char* text) {
+int answer(const std::string& text) {
   if (!say(STD_OUTPUT_HANDLE, text)) {
     say(STD_ERROR_HANDLE, "novaferry: cannot write to standard output\n");
     return 1;
@@ -76,43 +49,36 @@ int answer(const char* text) {
   return 0;
 }
 
-std::vector<std::string> argumentsOf(PWSTR commandLine) {
-  std::vector<std::string> arguments;
-  int count = 0;
-  // An empty command line would give the program's own path as the argument.
-  wchar_t** words = commandLine[0] == L'\0' ? nullptr : CommandLineToArgvW(commandLine, &count);
-  for (int i = 0; i < count; ++i) {
-    arguments.push_back(novaferry::utf8Of(words[i]));
+// The C runtime splits the command line as every Windows program does
+// (-municode gives the wide words).
+std::vector<std::string> arguments() {
+  std::vector<std::string> words;
+  for (int i = 1; i < __argc; ++i) {
+    words.push_back(novaferry::utf8Of(__wargv[i]));
   }
-  LocalFree(words);
-  return arguments;
+  return words;
 }
 
-// The session written into a file as it is played (--record); what is still
-// held back is written and flushed when the game closes, however it closes:
-// at a logoff the program exits from the window procedure, and only what
+// At a logoff the program exits from the window procedure, and only what
 // lives for the whole program is closed then.
-struct Recording {
-  Recording(const std::string& path, bool force) : file(path, force) {}
-  ~Recording() { recorder.keep(); }
-
-  novaferry::RecordingFile file;
-  novaferry::SessionRecorder recorder{file};
-};
-std::unique_ptr<Recording> recording;
+std::unique_ptr<novaferry::FileRecording<novaferry::RecordingFile>> recording;
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   using namespace novaferry;
   GameOptions options;
-  if (const std::optional<CommandLineAnswer> answered =
-          readCommandLine(argumentsOf(commandLine), options)) {
+  if (const std::optional<CommandLineAnswer> answered = readCommandLine(arguments(), options)) {
     switch (answered->kind) {
       case CommandLineAnswer::Kind::help:
-        return answer(help);
+        return answer(
+            helpText("game-over box. An XInput gamepad's d-pad and left stick steer too, and A,\n"
+                     "B, X, Y and Start start a game and close the box.\n",
+                     "Exit status: 0 when the window is closed; 1 when the game cannot start;\n"
+                     "2 for an unknown option or an argument, a recording that cannot be created\n"
+                     "or one that cannot be read or played.\n"));
       case CommandLineAnswer::Kind::version:
-        return answer(version);
+        return answer(versionText());
       case CommandLineAnswer::Kind::refused:
         return refuse(answered->why + " (try 'novaferry --help')");
     }
@@ -121,7 +87,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
   std::vector<RecordedLine> recorded;
   try {
     if (options.record) {
-      recording = std::make_unique<Recording>(*options.record, options.force);
+      recording = std::make_unique<FileRecording<RecordingFile>>(*options.record, options.force);
     }
     if (options.watch) {
       recorded = readRecordingFile(*options.watch);

@@ -49,9 +49,9 @@ RecordingFile::RecordingFile(const std::string& path, bool force) : path_(path) 
   if (file_ == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
-      throw RecordingRefused{"the recording '" + path + "' exists; --force writes over it"};
+      throw recordingExists(path);
     }
-    throw RecordingRefused{"cannot create the recording '" + path + "': " + reasonOf(error)};
+    throw recordingNotCreated(path, reasonOf(error));
   }
 }
 

@@ -33,11 +33,6 @@ class RecordingFile : public RecordingSink {
   HANDLE file_;
 };
 
-// Why a recording cannot be made, in one line.
-struct RecordingRefused {
-  std::string why;
-};
-
 // Reads a recording whole for --watch and checks it (core's checkRecording).
 // Throws RecordingUnreadable, whose text names the line, when it cannot.
 std::vector<RecordedLine> readRecordingFile(const std::string& path);

@@ -15,7 +15,7 @@ set(layers
   "harness|rules/ core/ assets/ harness/|.*"
   "screen|rules/ core/ assets/ screen/|.*"
   "web|rules/ core/ assets/ web/|${standard}|^emscripten(/[a-z_0-9]+)?\\.h$"
-  "windows|rules/ core/ assets/ windows/|${standard}|^windows\\.h$|^windowsx\\.h$|^xinput\\.h$|^shellapi\\.h$"
+  "windows|rules/ core/ assets/ windows/|${standard}|^windows\\.h$|^windowsx\\.h$|^xinput\\.h$"
   "packaging|core/ assets/|.*"
 )
 
