@@ -308,7 +308,7 @@ TEST(RecordingKilled, EveryFilePlaysUpToItsLastWholeLine) {
   }
   Scratch scratch;
   std::mt19937 moments(std::random_device{}());
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
     const std::string path = scratch.file(("killed" + std::to_string(attempt)).c_str());
     const milliseconds after(std::uniform_int_distribution<int>(0, 2500)(moments));
     SCOPED_TRACE("killed " + std::to_string(after.count()) + " ms into play");
