@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/key_codes.h"
+
 namespace novaferry {
 
 // What a key event is to the window command Alt+Enter.
@@ -9,8 +11,7 @@ enum class AltRole { altDown, altUp, enterWithAlt, other };
 // title screen any key starts a game. So an Alt key-down waits until the next
 // key tells what it was: Enter while Alt is held makes it part of the command,
 // and it is dropped; any other key going down, or Alt going up, sends it on,
-// ahead of that key. `Key` is a binding's key event.
-template <typename Key>
+// ahead of that key.
 class HeldAlt {
  public:
   // Takes the keys in the order they came, key-downs and Alt releases, and

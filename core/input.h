@@ -13,13 +13,6 @@
 
 namespace novaferry {
 
-// A key as a binding reads it, once, in the game's terms.
-struct Key {
-  std::uint16_t code = 0;   // the desktop key code, 0 for a key without one
-  std::uint16_t shift = 0;  // the desktop modifier state: 1 Shift, 2 Ctrl, 4 Alt
-  bool repeat = false;      // the key was down already
-};
-
 // What the binding does with a key once the core has taken it.
 struct KeyAnswer {
   // F11 or Alt+Enter: the binding makes its window fullscreen, or not.
@@ -115,7 +108,7 @@ class Input {
 
   Session& session_;
   bool hostTogglesOnF11_;
-  HeldAlt<Key> heldAlt_;
+  HeldAlt heldAlt_;
   HeldArrows arrows_;
   std::vector<Pad> pads_;
   WatchedGame* watched_ = nullptr;

@@ -8,6 +8,13 @@
 
 namespace novaferry {
 
+// A key as a binding reads it, once, in the game's terms.
+struct Key {
+  std::uint16_t code = 0;   // the desktop key code, 0 for a key without one
+  std::uint16_t shift = 0;  // the desktop modifier state: 1 Shift, 2 Ctrl, 4 Alt
+  bool repeat = false;      // the key was down already
+};
+
 // The key codes the core itself reads; the rules keep their own.
 inline constexpr std::uint16_t enterKey = 13;
 inline constexpr std::uint16_t altKey = 18;

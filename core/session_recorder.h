@@ -50,20 +50,6 @@ struct RecordingRefused {
 RecordingRefused recordingExists(const std::string& path);
 RecordingRefused recordingNotCreated(const std::string& path, const std::string& reason);
 
-// A session recorded into a binding's file (--record) for as long as the
-// program runs: what is still held back is written and kept at the end,
-// however the game closes.
-template <class File>
-struct FileRecording {
-  FileRecording(const std::string& path, bool force) : file(path, force) {}
-  ~FileRecording() { recorder.keep(); }
-  FileRecording(const FileRecording&) = delete;
-  FileRecording& operator=(const FileRecording&) = delete;
-
-  File file;
-  SessionRecorder recorder{file};
-};
-
 // A random number as a script line writes it: enough digits that the replay
 // reads back the very same single-precision number.
 std::string randomText(float r);

@@ -2,19 +2,17 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "core/session_files.h"
 #include "screen/command_line.h"
 #include "screen/desktop.h"
 #include "screen/display_loss.h"
 #include "screen/event_inbox.h"
 #include "screen/event_loop.h"
 #include "screen/quit_signals.h"
-#include "screen/recording_file.h"
 #include "screen/resource_shortage.h"
 #include "screen/sdl_session.h"
 #include "screen/watching.h"
@@ -39,22 +37,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = answerCommandLine(argc, argv, options)) {
     return *answered;
   }
-  // A recording that cannot be made or watched is said before any window opens.
-  std::unique_ptr<FileRecording<RecordingFile>> recording;
-  std::vector<RecordedLine> recorded;
-  try {
-    if (options.record) {
-      recording = std::make_unique<FileRecording<RecordingFile>>(*options.record, options.force);
-    }
-    if (options.watch) {
-      recorded = readRecordingFile(*options.watch);
-    }
-  } catch (const RecordingRefused& refused) {
-    return fail(refused.why, 2);
-  } catch (const RecordingUnreadable& unreadable) {
-    return fail(unreadable.why, 2);
-  } catch (const std::bad_alloc&) {
-    return fail("out of memory");
+  SessionFiles files;
+  if (const std::optional<FilesRefused> refused = openSessionFiles(options, files)) {
+    return fail(refused->why, refused->status);
   }
   // Large room (the title box's canvas) comes straight from the system and
   // goes back to it when freed, never reused dirty: a canvas made black anew
@@ -70,15 +55,11 @@ int main(int argc, char** argv) {
     watchTheWindow(window);
     const LeavingTheDisplay leaving;
     EventInbox events(window);
-    desktop.session.game().Form_Load();
-    if (recording) {
-      desktop.session.record(&recording->recorder);
-    }
-    std::unique_ptr<Watching> watching;
-    if (options.watch) {
-      watching = std::make_unique<Watching>(desktop, std::move(recorded));
-      desktop.input.watch(&watching->game());
-      desktop.watching = watching.get();
+    std::optional<WatchedGame> watched;
+    beginSession(desktop.session, desktop.input, files, watched);
+    std::optional<Watching> watching;
+    if (watched) {
+      desktop.watching = &watching.emplace(desktop, *watched);
     }
     desktop.window.show();
     // Once the title screen is up: probing for gamepads takes a while.

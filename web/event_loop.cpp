@@ -110,7 +110,9 @@ void EventLoop::requestFrame() {
 }
 
 EM_BOOL EventLoop::onGamepadConnected(int, const EmscriptenGamepadEvent*, void* loop) {
-  static_cast<EventLoop*>(loop)->requestFrame();
+  EventLoop& self = *static_cast<EventLoop*>(loop);
+  self.gamepads_.announced();
+  self.requestFrame();
   return EM_FALSE;
 }
 
@@ -159,7 +161,8 @@ EM_BOOL EventLoop::onVisibility(int, const EmscriptenVisibilityChangeEvent* even
 
 // A frame also takes what is due: after the page has handled a key the
 // browser may put its other tasks off for a while, but it keeps drawing. The
-// gamepads can only be read, so they are read here.
+// gamepads can only be read, so they are read here once the browser has
+// shown the page one.
 EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   self.frameRequested_ = false;

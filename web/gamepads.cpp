@@ -28,7 +28,7 @@ PadReading readingOf(const EmscriptenGamepadEvent& pad) {
 
 bool Gamepads::read(Input& input, TickTime now) {
   anyIn_ = false;
-  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
+  if (!announced_ || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
     return false;
   }
   bool changed = false;

@@ -12,6 +12,9 @@ namespace novaferry {
 // once a frame.
 class Gamepads {
  public:
+  // The browser has shown the page a pad: until then it shows none, and
+  // reading would only cost a frame its time.
+  void announced() { announced_ = true; }
   // Reads every pad as it is at `now` into `input`. Returns whether anything
   // went down or up.
   bool read(Input& input, TickTime now);
@@ -21,6 +24,7 @@ class Gamepads {
  private:
   // The pads the browser has numbered so far.
   std::size_t known_ = 0;
+  bool announced_ = false;
   bool anyIn_ = false;
 };
 

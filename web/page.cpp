@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/held_arrows.h"
 #include "core/placement.h"
 
 namespace novaferry::page {
@@ -34,8 +35,10 @@ EM_JS(void, jsToggleFullscreen, (), {
   Page.toggleFullscreen();
 });
 EM_JS(void, jsListen, (int pointer, int touchPad, int touchButton, int recorded, int watch,
-                       void* data, int start, int ok, int none), {
+                       void* data, int start, int ok, int none, int left, int up, int right,
+                       int down), {
   Page.roles = {start, ok, none};
+  Page.arrows = {left, up, right, down};
   Page.listen({
     pointer: (down, x, y, touch) => getWasmTableEntry(pointer)(data, down, x, y, touch),
     touchPad: (finger, arrows) => getWasmTableEntry(touchPad)(data, finger, arrows),
@@ -109,11 +112,21 @@ void toggleFullscreen() {
   jsToggleFullscreen();
 }
 
+namespace {
+
+// The touch pad's arrows as the game holds them, Left, Up, Right and Down.
+int arrowBit(std::size_t arrow) {
+  return static_cast<int>(Arrows().set(arrow).to_ulong());
+}
+
+}  // namespace
+
 void listen(const Listeners& listeners) {
   jsListen(tableIndexOf(listeners.pointer), tableIndexOf(listeners.touchPad),
            tableIndexOf(listeners.touchButton), tableIndexOf(listeners.recorded),
            tableIndexOf(listeners.watch), listeners.data, static_cast<int>(ButtonRole::start),
-           static_cast<int>(ButtonRole::ok), static_cast<int>(ButtonRole::none));
+           static_cast<int>(ButtonRole::ok), static_cast<int>(ButtonRole::none), arrowBit(0),
+           arrowBit(1), arrowBit(2), arrowBit(3));
 }
 
 void showTitle(std::string_view title) {

@@ -28,8 +28,9 @@ void toggleFullscreen();
 
 // What the page's own controls tell the game: the pointer went down (1) or
 // up (0) on the canvas at (x, y) of the playfield, by touch (1) or not (0); a
-// finger on the touch pad holds these arrows now (bit 0 Left to bit 3 Down,
-// none once it lifts); the touch button was pressed; "Save this game" asks
+// finger on the touch pad holds these arrows now (as the core's `Arrows`,
+// whose values the page reads from here as `Page.arrows`; none once it
+// lifts); the touch button was pressed; "Save this game" asks
 // for the recorded text; "Watch a game" hands over a recording's text and
 // file name, and is answered with the line that refuses it, or null.
 struct Listeners {

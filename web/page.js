@@ -6,9 +6,11 @@ var Page = {
   pictures: [],
   screen: null,
   // What the game listens to the page's controls with, once it runs, and
-  // the values of the touch button's roles, which the game names.
+  // the values of the touch button's roles and of the touch pad's arrows,
+  // which the game names.
   listeners: null,
   roles: null,
+  arrows: null,
 
   // Decoded by the browser as stored: no colour conversion, no premultiplying.
   picture(id, url) {
@@ -83,24 +85,26 @@ var Page = {
   // Runs `callback` after `delay` ms, in place of the one set before; a
   // negative delay only cancels that. A user-blocking task keeps its time
   // while the page handles keys, when a plain timer can be put off by tens of
-  // milliseconds. While the page is hidden the game asks for no wake-up.
+  // milliseconds. While the page is hidden the game asks for no wake-up. A
+  // wake-up that was replaced still comes, and does nothing: cancelling each
+  // would cost more than the game's tick.
   wake(delay, callback) {
-    if (Page.waking) {
-      Page.waking.abort();
-    }
-    const waking = new AbortController();
-    Page.waking = waking;
+    const waking = ++Page.waking;
     if (delay < 0) {
       return;
     }
+    const wake = () => {
+      if (waking === Page.waking) {
+        callback();
+      }
+    };
     if (window.scheduler && window.scheduler.postTask) {
-      scheduler.postTask(callback, {priority: 'user-blocking', delay, signal: waking.signal})
-        .catch(() => {});
+      scheduler.postTask(wake, {priority: 'user-blocking', delay});
     } else {
-      const timer = setTimeout(callback, delay);
-      waking.signal.addEventListener('abort', () => clearTimeout(timer));
+      setTimeout(wake, delay);
     }
   },
+  waking: 0,
 
   // The canvas keeps fitting by a whole factor; a browser that refuses
   // leaves the page as it is.
@@ -171,7 +175,7 @@ var Page = {
     canvas.style.width = place.width / ratio + 'px';
     canvas.style.height = place.height / ratio + 'px';
     canvas.classList.toggle('smooth', at.shrunk);
-    Page.showAt(at.shrunk ? null : place, at.up, ratio);
+    Page.showAt(at.shrunk || Page.placedWhole(place, ratio) ? null : place, at.up, ratio);
   },
   // Around each touch control, in CSS pixels; the style sheet says the same.
   controlMargin: 8,
@@ -184,6 +188,16 @@ var Page = {
   },
   // The game's module runs: the page can be laid out.
   placing: false,
+
+  // Whether the canvas itself, enlarged by the browser without smoothing,
+  // shows every game pixel as a square of whole device pixels at `place`:
+  // at a whole factor, with every edge on a whole CSS pixel. Then nothing
+  // more is drawn than the canvas, as on a plain page.
+  placedWhole(place, ratio) {
+    const edges = [place.x, place.y, place.width, place.height];
+    return Number.isInteger(ratio) && edges.every((edge) => edge % ratio === 0) &&
+      place.width % 500 === 0 && place.width / 500 === place.height / 350;
+  },
 
   // A browser may place a canvas on whole CSS pixels, which at 1.25, 1.5,
   // 2.625 or 3 device pixels each are not whole device pixels, and then
@@ -288,8 +302,7 @@ var Page = {
   },
 
   // The arrow a finger at (x, y) holds on the pad: whichever way it is
-  // further from the middle, and none near the middle. Bit 0 is Left, 1 Up,
-  // 2 Right, 3 Down.
+  // further from the middle, and none near the middle.
   arrowAt(pad, x, y) {
     const box = pad.getBoundingClientRect();
     const dx = (x - box.left) / box.width - 0.5;
@@ -298,9 +311,9 @@ var Page = {
       return 0;
     }
     if (Math.abs(dx) >= Math.abs(dy)) {
-      return dx < 0 ? 1 : 4;
+      return dx < 0 ? Page.arrows.left : Page.arrows.right;
     }
-    return dy < 0 ? 2 : 8;
+    return dy < 0 ? Page.arrows.up : Page.arrows.down;
   },
 
   // Each finger on the pad holds one arrow, which follows it as it slides;
@@ -311,7 +324,7 @@ var Page = {
     const show = () => {
       const held = Array.from(fingers.values()).reduce((all, arrows) => all | arrows, 0);
       pad.querySelectorAll('[data-arrow]').forEach((arrow) => {
-        arrow.classList.toggle('held', (held & Number(arrow.dataset.arrow)) !== 0);
+        arrow.classList.toggle('held', (held & Page.arrows[arrow.dataset.arrow]) !== 0);
       });
     };
     const hold = (event, arrows) => {

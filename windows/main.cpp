@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/command_line.h"
-#include "windows/recording_file.h"
+#include "core/session_files.h"
+#include "windows/wide_text.h"
 #include "windows/windows_game.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::vector<std::string> arguments() {
 
 // At a logoff the program exits from the window procedure, and only what
 // lives for the whole program is closed then.
-std::unique_ptr<novaferry::FileRecording<novaferry::RecordingFile>> recording;
+novaferry::SessionFiles files;
 
 }  // namespace
 
@@ -83,38 +83,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return refuse(answered->why + " (try 'novaferry --help')");
     }
   }
-  // A recording that cannot be made or watched is said before any window opens.
-  std::vector<RecordedLine> recorded;
-  try {
-    if (options.record) {
-      recording = std::make_unique<FileRecording<RecordingFile>>(*options.record, options.force);
-    }
-    if (options.watch) {
-      recorded = readRecordingFile(*options.watch);
-    }
-  } catch (const RecordingRefused& refused) {
-    return refuse(refused.why);
-  } catch (const RecordingUnreadable& unreadable) {
-    return refuse(unreadable.why);
-  } catch (const std::bad_alloc&) {
-    return fail("out of memory");
+  if (const std::optional<FilesRefused> refused = openSessionFiles(options, files)) {
+    return refused->status == 2 ? refuse(refused->why) : fail(refused->why);
   }
   try {
     WindowsGame game(instance);
-    game.session.game().Form_Load();
-    if (recording) {
-      game.session.record(&recording->recorder);
-    }
     std::optional<WatchedGame> watched;
-    if (options.watch) {
-      watched.emplace(game.session, std::move(recorded), steadyNow());
+    beginSession(game.session, game.input, files, watched);
+    if (watched) {
       game.watched = &*watched;
-      game.input.watch(&*watched);
     }
     game.present();
     game.window.show(show);
     const int status = runEvents(game);
-    recording.reset();
+    files.recording.reset();
     return status;
   } catch (const std::bad_alloc&) {
     return fail("out of memory");

@@ -11,7 +11,7 @@
 #include "windows/game_window.h"
 #include "windows/gamepads.h"
 #include "windows/keys.h"
-#include "windows/recording_file.h"
+#include "windows/wide_text.h"
 
 namespace novaferry {
 

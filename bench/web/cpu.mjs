@@ -17,8 +17,8 @@ const rounds = option('rounds', 3);
 const seconds = option('seconds', 5);
 const ticksPerSecond = 100;
 
-// The CPU time, in seconds, of the browser whose profile is `profile` and of
-// every process under it.
+// The CPU time, in seconds, of each process of the browser whose profile is
+// `profile`: the browser and every process under it.
 function browserCpu(profile) {
   const parents = new Map();
   const times = new Map();
@@ -36,22 +36,38 @@ function browserCpu(profile) {
       // The process ended while being read.
     }
   }
-  let total = 0;
+  const browsers = new Map();
   for (const [pid, time] of times) {
     for (let at = pid; at && at !== '0'; at = parents.get(at)) {
       if (at === root) {
-        total += time;
+        browsers.set(pid, time);
         break;
       }
     }
   }
+  return browsers;
+}
+
+// The CPU time spent between two readings: a process that ended in between
+// (the last phase's page) is left out, where its whole time would be lost.
+function spent(before, after) {
+  let total = 0;
+  for (const [pid, time] of after) {
+    total += time - (before.get(pid) ?? 0);
+  }
   return total;
 }
 
-// The minimal page: a canvas and a 64 Hz timer kept to an absolute deadline
-// that puts the next frame's rectangles of a fixed picture on it, as the game
-// puts the changed parts of its frame.
-const minimalPage = `<!DOCTYPE html><canvas id="c" width="500" height="350"></canvas><script>
+// The minimal page: a canvas shown at the size the game's page shows its
+// playfield, and a 64 Hz timer kept to an absolute deadline that puts the
+// next frame's rectangles of a fixed picture on it, as the game puts the
+// changed parts of its frame. It listens for gamepads as the game does: from
+// then on the browser itself looks for pads 60 times a second, which on its
+// own costs about a point of a core whatever the page does.
+const minimalPage = (shown) => `<!DOCTYPE html><body style="margin: 0; background: #000">
+<canvas id="c" width="500" height="350" style="position: fixed; image-rendering: pixelated;
+  left: ${shown.x}px; top: ${shown.y}px; width: ${shown.width}px; height: ${shown.height}px"></canvas><script>
+  window.addEventListener('gamepadconnected', () => {});
   const screen = document.getElementById('c').getContext('2d', {alpha: false});
   const frame = new Uint32Array(500 * 350).map((_, i) => (i * 2654435761) >>> 8);
   window.play = (frames) => {
@@ -84,10 +100,11 @@ const {context} = browser;
 
 // Keeps a game going: after a game over, the box is closed and a game
 // started. The touch button's label, hidden without touch, tells the box is
-// open at no cost to the page, where reading the canvas would cost it.
+// open at no cost to the page, where reading the canvas would cost it. The
+// minimal page is asked the same, so that both pay for being asked.
 async function keepPlaying(page, until) {
   while (Date.now() < until) {
-    if (await page.evaluate(() => document.getElementById('button').textContent === 'OK')) {
+    if (await page.evaluate(() => document.getElementById('button')?.textContent === 'OK')) {
       await page.keyboard.press('Enter');
       await page.keyboard.press('Space');
     }
@@ -119,18 +136,24 @@ async function recordPlay() {
   });
   await keepPlaying(page, Date.now() + seconds * 1000);
   const sent = await page.evaluate(() => window.sent.filter((list) => list.length > 0));
+  const shown = await page.evaluate(() => {
+    const {x, y, width, height} = document.getElementById('form1').getBoundingClientRect();
+    return {x, y, width, height};
+  });
   await page.close();
-  return sent;
+  return {sent, shown};
 }
 
 async function measure(setUp, keepGoing) {
   const page = await context.newPage();
   await setUp(page);
-  await page.waitForTimeout(1000);
+  // The page's first seconds are its own: the service worker keeps the
+  // site's files then.
+  await page.waitForTimeout(3000);
   const before = browserCpu(browser.profile);
   const start = Date.now();
   await keepGoing(page, start + seconds * 1000);
-  const share = (browserCpu(browser.profile) - before) / ((Date.now() - start) / 1000);
+  const share = spent(before, browserCpu(browser.profile)) / ((Date.now() - start) / 1000);
   await page.close();
   return share;
 }
@@ -141,23 +164,25 @@ const phases = {
     await page.goto(site.url);
     await lookAtGame(page);
   }, idle),
-  'minimal page, nothing drawn': () => measure((page) => page.setContent(minimalPage), idle),
+  'minimal page, nothing drawn': () => measure((page) => page.setContent(minimalPage(played.shown)), idle),
   'the page, in play': () => measure(async (page) => {
     await page.goto(site.url);
     await lookAtGame(page);
     await page.keyboard.press('Space');
   }, keepPlaying),
   'minimal page, the same rectangles': () => measure(async (page) => {
-    await page.setContent(minimalPage);
-    await page.evaluate((frames) => window.play(frames), played);
-  }, idle),
+    await page.setContent(minimalPage(played.shown));
+    await page.evaluate((frames) => window.play(frames), played.sent);
+  }, keepPlaying),
 };
 
-let played = [];
+let played = null;
 try {
   played = await recordPlay();
-  const rectangles = played.reduce((sum, list) => sum + list.length, 0) / played.length;
-  console.log(`in play the game sent ${played.length} frames of ${rectangles.toFixed(1)} rectangles each`);
+  const {sent, shown} = played;
+  const rectangles = sent.reduce((sum, list) => sum + list.length, 0) / sent.length;
+  console.log(`in play the game sent ${sent.length} frames of ${rectangles.toFixed(1)} rectangles each, ` +
+              `shown at ${shown.width} x ${shown.height}`);
   const results = Object.fromEntries(Object.keys(phases).map((name) => [name, []]));
   for (let round = 0; round < rounds; ++round) {
     for (const [name, phase] of Object.entries(phases)) {

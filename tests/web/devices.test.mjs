@@ -111,9 +111,9 @@ for (const [held, viewport] of [['portrait', {width: 390, height: 844}],
       // passes the right shaft and take it down.
       const devTools = await browser.context.newCDPSession(page);
       const touch = fingers(devTools);
-      await touch.press(1, middle(await box(page, '#pad [data-arrow="4"]')));
+      await touch.press(1, middle(await box(page, '#pad [data-arrow="right"]')));
       await waitForTaxi(page, 'taxi.facingRight && taxi.x >= 130');
-      await touch.press(2, middle(await box(page, '#pad [data-arrow="8"]')));
+      await touch.press(2, middle(await box(page, '#pad [data-arrow="down"]')));
       await waitForTaxi(page, 'taxi.x === 365 && taxi.y > 75');
       await touch.lift(2);
       await touch.lift(1);
@@ -124,7 +124,7 @@ for (const [held, viewport] of [['portrait', {width: 390, height: 844}],
       await waitForBox(page);
       await keepScreenshot(await page.screenshot(), `phone-${held}`);
       assert.equal(await page.textContent('#button'), 'OK');
-      await touch.press(3, middle(await box(page, '#pad [data-arrow="1"]')));
+      await touch.press(3, middle(await box(page, '#pad [data-arrow="left"]')));
       await touch.press(4, middle(button));
       await touch.lift(4);
       await touch.lift(3);

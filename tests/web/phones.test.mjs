@@ -231,7 +231,7 @@ for (const viewport of [{width: 320, height: 568}, {width: 844, height: 390}]) {
       await openHelp();
       await page.tap('#button');
       await waitForTaxi(page, 'taxi.x < 200');
-      await page.tap('#pad [data-arrow="4"]');
+      await page.tap('#pad [data-arrow="right"]');
       await waitForTaxi(page, 'taxi.facingRight');
       assert.ok((await layout(page)).help, 'the controls closed how to play');
       await page.keyboard.press('ArrowLeft');

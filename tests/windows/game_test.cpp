@@ -113,6 +113,20 @@ std::function<bool(const Frame&)> sized(int width, int height) {
   return [=](const Frame& frame) { return frame.width == width && frame.height == height; };
 }
 
+// Asks the window manager for a size until the window takes it, for up to
+// 20 s. Once in a few dozen runs the first request just after a restore was
+// lost, the window left at 500 x 350: Wine, still settling the restored size,
+// drops a configure event that crosses its own request. A player dragging the
+// border asks again at every move; so does this.
+void resizeUntilTaken(ProgramOnScreen& game, Window window, int width, int height) {
+  for (int asked = 0; asked < 10; ++asked) {
+    game.x().resize(window, width, height);
+    if (game.waitForFrame(sized(width, height), milliseconds(2000))) {
+      return;
+    }
+  }
+}
+
 // Under a window manager, as on a desktop: maximized, restored and resized
 // by the border, the window shows the playfield at the largest whole factor
 // that fits, centred between black bars, and it never takes a size below the
@@ -132,7 +146,7 @@ TEST_F(GameUnderWine, MaximizedOrResizedTheWindowShowsThePlayfieldWholeAndCentre
   expectWholeTitle(game(), "restored", sized(clientWidth, clientHeight));
 
   // Within the screen from where the window stands, centred on it.
-  game().x().resize(window, 760, 540);
+  resizeUntilTaken(game(), window, 760, 540);
   expectWholeTitle(game(), "at 760 x 540, 1:1", sized(760, 540));
   // The window keeps the playfield's size: Wine shows the corner of it that
   // the smaller X window holds.
@@ -147,7 +161,7 @@ TEST_F(GameUnderWine, MaximizedOrResizedTheWindowShowsThePlayfieldWholeAndCentre
   EXPECT_TRUE(
       game().waitForFrame([&](const Frame& frame) { return frame == corner; }, milliseconds(20000)))
       << "asked for 300 x 200, the window does not keep the playfield at 1:1";
-  game().x().resize(window, clientWidth, clientHeight);
+  resizeUntilTaken(game(), window, clientWidth, clientHeight);
   expectWholeTitle(game(), "back at 500 x 350", sized(clientWidth, clientHeight));
 }
 

@@ -1,8 +1,11 @@
-#include "windows/recording_file.h"
+#include "core/session_files.h"
+
+#include <windows.h>
 
 #include <cstdio>
 
 #include "assets/carried_glyphs.h"
+#include "windows/wide_text.h"
 
 namespace novaferry {
 namespace {
@@ -22,31 +25,20 @@ std::string reasonOf(DWORD error) {
   return reason.empty() ? "error " + std::to_string(error) : utf8Of(reason);
 }
 
+HANDLE handleOf(std::intptr_t file) {
+  return reinterpret_cast<HANDLE>(file);
+}
+
 }  // namespace
-
-std::wstring wideOf(const std::string& text) {
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string utf8Of(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
-                      nullptr, nullptr);
-  return narrow;
-}
 
 RecordingFile::RecordingFile(const std::string& path, bool force) : path_(path) {
   // Never over a recording kept from before unless asked: a game lost that
   // way cannot be played again.
-  file_ = CreateFileW(wideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                      force ? CREATE_ALWAYS : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file_ == INVALID_HANDLE_VALUE) {
+  const HANDLE file =
+      CreateFileW(wideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                  force ? CREATE_ALWAYS : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  file_ = reinterpret_cast<std::intptr_t>(file);
+  if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
       throw recordingExists(path);
@@ -56,23 +48,24 @@ RecordingFile::RecordingFile(const std::string& path, bool force) : path_(path) 
 }
 
 RecordingFile::~RecordingFile() {
-  if (file_ != INVALID_HANDLE_VALUE) {
-    FlushFileBuffers(file_);
-    CloseHandle(file_);
+  if (const HANDLE file = handleOf(file_); file != INVALID_HANDLE_VALUE) {
+    FlushFileBuffers(file);
+    CloseHandle(file);
   }
 }
 
 void RecordingFile::write(std::string_view lines) {
-  while (file_ != INVALID_HANDLE_VALUE && !lines.empty()) {
+  const HANDLE file = handleOf(file_);
+  while (file != INVALID_HANDLE_VALUE && !lines.empty()) {
     DWORD written = 0;
-    if (!WriteFile(file_, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) ||
+    if (!WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) ||
         written == 0) {
       const DWORD error =
           written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : GetLastError();
       std::fprintf(stderr, "novaferry: stopped recording into '%s': %s\n", path_.c_str(),
                    reasonOf(error).c_str());
-      CloseHandle(file_);
-      file_ = INVALID_HANDLE_VALUE;
+      CloseHandle(file);
+      file_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
       return;
     }
     lines.remove_prefix(written);
@@ -80,8 +73,8 @@ void RecordingFile::write(std::string_view lines) {
 }
 
 void RecordingFile::keep() {
-  if (file_ != INVALID_HANDLE_VALUE) {
-    FlushFileBuffers(file_);
+  if (const HANDLE file = handleOf(file_); file != INVALID_HANDLE_VALUE) {
+    FlushFileBuffers(file);
   }
 }
 
