@@ -115,9 +115,11 @@ std::function<bool(const Frame&)> sized(int width, int height) {
 
 // Asks the window manager for a size until the window takes it, for up to
 // 20 s. Once in a few dozen runs the first request just after a restore was
-// lost, the window left at 500 x 350: Wine, still settling the restored size,
-// drops a configure event that crosses its own request. A player dragging the
-// border asks again at every move; so does this.
+// lost, the window left at 500 x 350: when a configure event reaches Wine
+// while its own window is still maximized, Wine restores the window instead
+// of taking the event's size, and the restore puts back the size from before
+// (and Wine skips events older than a configure of its own). A player
+// dragging the border asks again at every move; so does this.
 void resizeUntilTaken(ProgramOnScreen& game, Window window, int width, int height) {
   for (int asked = 0; asked < 10; ++asked) {
     game.x().resize(window, width, height);
