@@ -143,8 +143,13 @@ class Recorded : public GameOnScreen {
   }
 
   // Takes the taxi where a cab hits it (starting a game first on the title
-  // screen), and waits for the box; a cab that hits it on the way will do.
+  // screen), and waits for the box; a cab that hits it on the way will do,
+  // and so will one that hit it already (on its way back from a delivery):
+  // the Space that starts a game would close that box.
   void hit() {
+    if (const std::optional<Frame> now = game().capture(); now && showsTheBox(*now)) {
+      return;
+    }
     const std::string failure = flyToTheFootOfTheLeftShaft(
         [this] { return game().capture(); }, [this](KeySym key) { game().typeKey(key); });
     ASSERT_TRUE(game().waitForFrame(showsTheBox, milliseconds(60000)))
