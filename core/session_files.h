@@ -62,8 +62,7 @@ struct FileRecording {
 // recording that cannot be made or watched is said first.
 struct SessionFiles {
   std::unique_ptr<FileRecording> recording;
-  bool watch = false;
-  std::vector<RecordedLine> watched;
+  std::optional<std::vector<RecordedLine>> watched;
 };
 
 // Why the files could not be opened, and the exit status that says so.
@@ -80,7 +79,6 @@ inline std::optional<FilesRefused> openSessionFiles(const GameOptions& options,
     }
     if (options.watch) {
       files.watched = readRecordingFile(*options.watch);
-      files.watch = true;
     }
   } catch (const RecordingRefused& refused) {
     return FilesRefused{refused.why, 2};
@@ -100,8 +98,8 @@ inline void beginSession(Session& session, Input& input, SessionFiles& files,
   if (files.recording) {
     session.record(&files.recording->recorder);
   }
-  if (files.watch) {
-    watched.emplace(session, std::move(files.watched), steadyNow());
+  if (files.watched) {
+    watched.emplace(session, std::move(*files.watched), steadyNow());
     input.watch(&*watched);
   }
 }

@@ -99,7 +99,28 @@ const char* EventLoop::onWatch(void* loop, const char* text, const char* name) {
 
 void EventLoop::schedule() {
   page::wakeAfter(input_.millisecondsToWait(std::chrono::steady_clock::now()), &onTimeout, this);
-  requestFrame();
+  showChanges();
+}
+
+// Where the page shows the canvas itself, putting the changes on it costs no
+// more than waiting for the display's next frame, and that wait would wake
+// the page twice a tick. Where the page draws the playfield again, enlarged
+// and smoothed, a draw may take longer than a tick: with frames the ticks
+// catch up between the draws.
+void EventLoop::showChanges() {
+  if (page::showsCanvasItself()) {
+    present();
+  } else {
+    requestFrame();
+  }
+}
+
+void EventLoop::present() {
+  page::present(session_.form().frame(), session_.form().present());
+  if (const ButtonRole role = input_.buttonRole(); role != shownRole_) {
+    shownRole_ = role;
+    page::showButtonRole(role);
+  }
 }
 
 void EventLoop::requestFrame() {
@@ -161,8 +182,8 @@ EM_BOOL EventLoop::onVisibility(int, const EmscriptenVisibilityChangeEvent* even
 
 // A frame also takes what is due: after the page has handled a key the
 // browser may put its other tasks off for a while, but it keeps drawing. The
-// gamepads can only be read, so they are read here once the browser has
-// shown the page one.
+// gamepads can only be read, so they are read here, every frame, once the
+// browser has shown the page one.
 EM_BOOL EventLoop::onFrame(double, void* loop) {
   EventLoop& self = *static_cast<EventLoop*>(loop);
   self.frameRequested_ = false;
@@ -176,11 +197,7 @@ EM_BOOL EventLoop::onFrame(double, void* loop) {
   if (self.input_.millisecondsToWait(now) == 0) {
     onTimeout(loop);
   }
-  page::present(self.session_.form().frame(), self.session_.form().present());
-  if (const ButtonRole role = self.input_.buttonRole(); role != self.shownRole_) {
-    self.shownRole_ = role;
-    page::showButtonRole(role);
-  }
+  self.present();
   return EM_TRUE;
 }
 

@@ -17,9 +17,10 @@ namespace novaferry {
 // Brings the page's events to the core's input, read once: key-downs, the
 // pointer on the canvas, the touch controls, the gamepads, the focus and the
 // page shown or hidden; wakes the game when the input says something is due.
-// A frame is drawn when the display shows the next one after any of them,
-// and every frame while a gamepad is in, since a gamepad can only be read;
-// on the title screen the page is otherwise idle. The games played are
+// What changed is shown at once where the page shows its canvas as it is,
+// and otherwise with the display's next frame; frames also come every frame
+// while a gamepad is in, since a gamepad can only be read. On the title
+// screen the page is otherwise idle. The games played are
 // recorded for "Save this game"; a recording chosen with "Watch a game" is
 // played instead of live play until it is left.
 class EventLoop {
@@ -32,9 +33,11 @@ class EventLoop {
   void start();
 
  private:
-  // Wakes the game when the input is next due, and not before; draws what
-  // changed with the next frame.
+  // Wakes the game when the input is next due, and not before; shows what
+  // changed.
   void schedule();
+  void showChanges();
+  void present();
   void requestFrame();
   static void onTimeout(void* loop);
   static EM_BOOL onKeyDown(int type, const EmscriptenKeyboardEvent* event, void* loop);

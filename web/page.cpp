@@ -28,6 +28,9 @@ EM_JS(void, jsShowTrouble, (const char* message), {
 EM_JS(void, jsPresent, (const Pixel* frame, const Rect* rects, int count), {
   Page.present(frame, rects >> 2, count);
 });
+EM_JS(int, jsShowsCanvasItself, (), {
+  return Page.shown === null;
+});
 EM_JS(void, jsWake, (int delay, int callback, void* data), {
   Page.wake(delay, () => getWasmTableEntry(callback)(data));
 });
@@ -102,6 +105,10 @@ void present(const Canvas& frame, const FrameChanges& changes) {
   } else if (!changes.rects.empty()) {
     jsPresent(frame.row(0), changes.rects.data(), static_cast<int>(changes.rects.size()));
   }
+}
+
+bool showsCanvasItself() {
+  return jsShowsCanvasItself() != 0;
 }
 
 void wakeAfter(int milliseconds, void (*callback)(void*), void* data) {

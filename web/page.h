@@ -19,6 +19,9 @@ void showTrouble(std::string_view message);
 
 // Puts the frame's changed parts on the canvas.
 void present(const Canvas& frame, const FrameChanges& changes);
+// Whether the player sees the canvas itself, enlarged by the browser, rather
+// than the playfield drawn again by the page.
+bool showsCanvasItself();
 
 // Runs `callback(data)` after `milliseconds`, in place of any wake-up asked
 // for before; a negative time only cancels that.

@@ -175,7 +175,7 @@ var Page = {
     canvas.style.width = place.width / ratio + 'px';
     canvas.style.height = place.height / ratio + 'px';
     canvas.classList.toggle('smooth', at.shrunk);
-    Page.showAt(at.shrunk || Page.placedWhole(place, ratio) ? null : place, at.up, ratio);
+    Page.showAt(at.shrunk || (at.whole && Page.onCssPixels(place, ratio)) ? null : place, at.up, ratio);
   },
   // Around each touch control, in CSS pixels; the style sheet says the same.
   controlMargin: 8,
@@ -184,19 +184,18 @@ var Page = {
   place(width, height, touch) {
     const at = Module['_novaferry_place'](width, height, touch ? 1 : 0) >> 2;
     return {x: HEAP32[at], y: HEAP32[at + 1], width: HEAP32[at + 2], height: HEAP32[at + 3],
-            up: HEAP32[at + 5], shrunk: HEAP32[at + 6] !== 0};
+            whole: HEAP32[at + 4] !== 0, up: HEAP32[at + 5], shrunk: HEAP32[at + 6] !== 0};
   },
   // The game's module runs: the page can be laid out.
   placing: false,
 
-  // Whether the canvas itself, enlarged by the browser without smoothing,
-  // shows every game pixel as a square of whole device pixels at `place`:
-  // at a whole factor, with every edge on a whole CSS pixel. Then nothing
-  // more is drawn than the canvas, as on a plain page.
-  placedWhole(place, ratio) {
+  // Whether every edge of `place`, in device pixels, falls on a whole CSS
+  // pixel. Then the canvas itself, enlarged by the browser by a whole factor
+  // without smoothing, shows every game pixel as a square of whole device
+  // pixels, and nothing more is drawn than the canvas, as on a plain page.
+  onCssPixels(place, ratio) {
     const edges = [place.x, place.y, place.width, place.height];
-    return Number.isInteger(ratio) && edges.every((edge) => edge % ratio === 0) &&
-      place.width % 500 === 0 && place.width / 500 === place.height / 350;
+    return Number.isInteger(ratio) && edges.every((edge) => edge % ratio === 0);
   },
 
   // A browser may place a canvas on whole CSS pixels, which at 1.25, 1.5,

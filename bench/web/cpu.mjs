@@ -2,7 +2,9 @@
 // canvas page that draws the same changed rectangles at the same 64 Hz, in
 // headless chromium: one browser, the phases interleaved, each measured alone
 // on a page of its own as the CPU time of all of chromium's processes over
-// 5 s. Prints each phase and the medians, as a share of one core.
+// 10 s. Prints each phase and the medians, as a share of one core, and how
+// the page compares with the minimal page: the median of the rounds' ratios,
+// since the machine drifts between rounds more than between a round's phases.
 //   NOVAFERRY_SITE=build/web/site node bench/web/cpu.mjs [--rounds=N] [--seconds=S]
 // Needs `npm ci` in tests/web; reads /proc, so Linux only.
 import fs from 'node:fs';
@@ -13,8 +15,8 @@ const option = (name, otherwise) => {
   const given = process.argv.find((arg) => arg.startsWith(`--${name}=`));
   return given ? Number(given.split('=')[1]) : otherwise;
 };
-const rounds = option('rounds', 3);
-const seconds = option('seconds', 5);
+const rounds = option('rounds', 7);
+const seconds = option('seconds', 10);
 const ticksPerSecond = 100;
 
 // The CPU time, in seconds, of each process of the browser whose profile is
@@ -191,10 +193,18 @@ try {
       console.log(`round ${round + 1}, ${name}: ${(100 * share).toFixed(1)} % of a core`);
     }
   }
+  const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
   for (const [name, shares] of Object.entries(results)) {
-    shares.sort((a, b) => a - b);
-    console.log(`median, ${name}: ${(100 * shares[shares.length >> 1]).toFixed(1)} % of a core`);
+    console.log(`median, ${name}: ${(100 * median(shares)).toFixed(1)} % of a core`);
   }
+  const compare = (what, page, minimal) => {
+    const ratios = results[page].map((share, round) => share / results[minimal][round]);
+    const differences = results[page].map((share, round) => share - results[minimal][round]);
+    console.log(`${what}: the median round's ratio ${median(ratios).toFixed(2)}x, ` +
+                `difference ${(100 * median(differences)).toFixed(1)} points`);
+  };
+  compare('title screen', 'the page, title screen', 'minimal page, nothing drawn');
+  compare('in play', 'the page, in play', 'minimal page, the same rectangles');
 } finally {
   await browser.close();
   await site.close();
