@@ -80,12 +80,19 @@ std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>(
   for (;;) {
     const std::optional<Frame> frame = playfield();
     taxi = frame ? findTaxi(*frame) : std::nullopt;
-    if (taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) {
+    // A slow machine may let the taxi fly past the shaft again and again,
+    // and a cab may hit it on the way: that is the hit it flies there for.
+    if ((taxi && taxi->x == leftShaft && taxi->y == floorLine(3)) ||
+        (frame && showsTheBox(*frame))) {
       return {};
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      return "the taxi did not come down the left shaft; last seen at x " +
-             std::to_string(taxi ? taxi->x : -1) + " y " + std::to_string(taxi ? taxi->y : -1);
+      const std::string seen =
+          taxi ? "last seen at x " + std::to_string(taxi->x) + " y " + std::to_string(taxi->y)
+          : frame
+              ? std::string(showsTitleScreen(*frame) ? "the title screen shows" : "no taxi shows")
+              : std::string("the playfield could not be read");
+      return "the taxi did not come down the left shaft; " + seen;
     }
     if (taxi && taxi->x == 60) {
       typeKey(XK_Right);

@@ -23,7 +23,7 @@ bool showsTitleScreen(const Frame& frame);
 // leads them level with the taxi, so they stay on that floor, and the first
 // to come by hits it. `playfield` reads the playfield as shown now (none
 // while it cannot), `typeKey` types at the game. Returns what went wrong,
-// nothing when the taxi got there.
+// nothing when the taxi got there or a cab hit it on the way.
 std::string flyToTheFootOfTheLeftShaft(const std::function<std::optional<Frame>()>& playfield,
                                        const std::function<void(KeySym)>& typeKey);
 
